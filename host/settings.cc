@@ -1,0 +1,28 @@
+#include "host/settings.h"
+
+#include <cstdlib>
+
+namespace varno {
+namespace {
+
+std::string variable(const char* name, const std::string& fallback = "") {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0' ? value : fallback;
+}
+
+}  // namespace
+
+Settings settings_from_environment() {
+  const std::string home = variable("XDG_DATA_HOME", variable("HOME") + "/.local/share") + "/varno";
+  return {
+      .drive_c = variable("VARNO_DRIVE_C", home + "/c"),
+      .drive_a = variable("VARNO_DRIVE_A", home + "/a"),
+      .printer = variable("VARNO_PRINTER", home + "/printer.prn"),
+      .dump_file = home + "/dump.txt",
+      .comspec = variable("COMSPEC"),
+      .path = variable("PATH"),
+      .monochrome = !variable("NO_COLOR").empty(),
+  };
+}
+
+}  // namespace varno
