@@ -1,0 +1,55 @@
+// An empty file beside the data file, with the extension CHG. While it exists, a change may be
+// unfinished, and neither the key files nor the counts in the data header are to be trusted.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/dos_path.h"
+#include "store/engine.h"
+
+namespace varno {
+
+class ChangeMarker {
+ public:
+  static constexpr std::string_view extension = "CHG";
+
+  ChangeMarker(Engine& engine, std::string_view data_path)
+      : engine_(engine), path_(with_extension(data_path, extension)) {}
+
+  bool is_on_disk() const { return engine_.files.exists(path_); }
+
+  // Only the first change after an opening touches the disk for the marker.
+  [[nodiscard]] ErrorCode begin_change() {
+    if (state_ == State::Absent) {
+      if (const DosError error = engine_.files.create(path_).error) return engine_.note(error);
+    }
+    state_ = State::Unfinished;
+    return ErrorCode::None;
+  }
+
+  void end_change() { state_ = State::Finished; }
+
+  // Has the next start rebuild the keys.
+  void leave_behind() {
+    if (state_ == State::Absent) engine_.files.create(path_);
+    state_ = State::Absent;
+  }
+
+  // Takes the marker away unless a change is unfinished. One that cannot be removed only costs a
+  // rebuild.
+  void release() {
+    const bool finished = state_ == State::Finished;
+    state_ = State::Absent;
+    if (finished) engine_.files.remove(path_);
+  }
+
+ private:
+  enum class State { Absent, Unfinished, Finished };  // of the marker that we made
+
+  Engine& engine_;
+  std::string path_;
+  State state_ = State::Absent;
+};
+
+}  // namespace varno
