@@ -1,4 +1,4 @@
-// Error codes and their texts. Codes 1 to 18 are also the numbers that DOS gives.
+// Error codes and their texts. DOS shares the first eighteen.
 #pragma once
 
 #include <cstdint>

@@ -76,7 +76,7 @@ struct Cursor {
 struct Frame {
   std::array<std::array<Cell, screen_columns>, screen_rows> cells{};
   Cursor cursor;
-  int border = black;
+  int border = black;  // a terminal has none to show
 
   Cell& operator[](Place place) { return cells[place.row - 1][place.column - 1]; }
   const Cell& operator[](Place place) const { return cells[place.row - 1][place.column - 1]; }

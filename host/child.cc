@@ -11,7 +11,8 @@
 
 namespace varno {
 
-std::optional<Child> Child::start(std::vector<std::string> arguments, std::optional<int> input) {
+Child::Child(std::vector<std::string> arguments, std::optional<int> input)
+    : detached_(input.has_value()) {
   std::vector<char*> pointers;
   pointers.reserve(arguments.size() + 1);
   for (std::string& argument : arguments) pointers.push_back(argument.data());
@@ -27,24 +28,27 @@ std::optional<Child> Child::start(std::vector<std::string> arguments, std::optio
     ::posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
   }
-  pid_t id = 0;
-  const int error =
-      ::posix_spawnp(&id, pointers[0], &actions, &attributes, pointers.data(), environ);
+  if (::posix_spawnp(&id_, pointers[0], &actions, &attributes, pointers.data(), environ) != 0) {
+    id_ = 0;
+    succeeded_ = false;
+  }
   ::posix_spawnattr_destroy(&attributes);
   ::posix_spawn_file_actions_destroy(&actions);
-  if (error != 0) return std::nullopt;
-  return Child(id, input.has_value());
+}
+
+Child::~Child() {
+  if (!detached_ || has_ended()) return;
+  ::kill(-id_, SIGKILL);
+  reap(0);
 }
 
 bool Child::has_ended() { return reap(WNOHANG); }
 
-bool Child::wait() {
-  while (!reap(Signals::end_requested() ? WNOHANG : 0)) {
-    if (!Signals::end_requested()) continue;
-    ::kill(own_group_ ? -id_ : id_, SIGTERM);
+void Child::wait() {
+  while (!has_ended()) {
+    if (Signals::end_requested()) ::kill(id_, SIGTERM);
     reap(0);
   }
-  return succeeded_ == true;
 }
 
 bool Child::reap(int options) {

@@ -11,24 +11,26 @@ namespace varno {
 // Another program, started with our environment and none of our files.
 class Child {
  public:
-  // Gives nothing when the program cannot be started. With an `input` descriptor the child reads
-  // that and is kept away from the terminal; without one it shares the terminal with us.
-  static std::optional<Child> start(std::vector<std::string> arguments,
-                                    std::optional<int> input = std::nullopt);
+  // With an `input` descriptor the child reads that, is kept away from the terminal, and is killed
+  // if it outlives this object. Without one it shares the terminal with us.
+  explicit Child(std::vector<std::string> arguments, std::optional<int> input = std::nullopt);
+  ~Child();
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
 
+  bool was_started() const { return id_ != 0; }
   bool has_ended();
+  bool succeeded() const { return succeeded_ == true; }
 
-  // Waits for the end and says whether it was a success. A request to end our own program is
-  // passed on to the child.
-  bool wait();
+  // A request to end our own program is passed on to the child.
+  void wait();
 
  private:
-  Child(pid_t id, bool own_group) : id_(id), own_group_(own_group) {}
   bool reap(int options);
 
-  pid_t id_;
-  bool own_group_;
-  std::optional<bool> succeeded_;
+  pid_t id_ = 0;
+  bool detached_;
+  std::optional<bool> succeeded_;  // once it has ended
 };
 
 }  // namespace varno

@@ -16,14 +16,27 @@ constexpr KeyDecoder::Time key_patience{45};
 constexpr KeyDecoder::Time sequence_patience{1000};
 
 bool is_control(char byte) { return static_cast<unsigned char>(byte) < ' ' || byte == '\x7f'; }
+// Alt with one of these is no key of ours, but Esc and then one of these may well come in one read.
+// Alt-Backspace is a habit, though, and must not undo a field; Esc-Tab is the console's Shift-Tab.
+bool ends_lone_escape(char byte) {
+  return is_control(byte) && byte != '\t' && byte != '\b' && byte != '\x7f';
+}
+
 bool is_final(char byte) { return byte >= '@' && byte <= '~'; }
 
 }  // namespace
 
 std::vector<Key> KeyDecoder::feed(std::string_view bytes, Time now) {
   std::vector<Key> keys;
-  if (const auto due = deadline(); due && now >= *due) keys.push_back(settle());
-  for (const char byte : bytes) keys.push_back(step(byte));
+  // Time is that of the read, and a busy program reads late: the rest of a sequence is never too
+  // late.
+  const bool continues =
+      state_ == State::Escape ? bytes.starts_with('[') : state_ == State::Csi && !bytes.empty();
+  if (const auto due = deadline(); due && now >= *due && !continues) keys.push_back(settle());
+  for (const char byte : bytes) {
+    if (state_ == State::Escape && ends_lone_escape(byte)) keys.push_back(settle());
+    keys.push_back(step(byte));
+  }
   if (!bytes.empty()) last_byte_ = now;
   std::erase(keys, Key::None);
   return keys;
@@ -82,7 +95,7 @@ Key KeyDecoder::continue_utf8(char byte) {
 
 Key KeyDecoder::after_escape(char byte) {
   switch (byte) {
-    case escape: enter(State::Escape); return Key::Esc;
+    case escape: return enter(State::Escape);
     case '[': return enter(State::Csi);
     case 'O': return enter(State::Ss3);
     case ']':
@@ -117,6 +130,7 @@ Key KeyDecoder::continue_sequence(char byte) {
 Key KeyDecoder::continue_string(char byte) {
   if (byte == bell) return enter(State::Ground);
   if (byte == escape) return enter(State::StringEscape);
+  if (is_control(byte)) return begin(byte);  // not a string after all, but someone typing
   if (held_.size() < longest_sequence) held_ += byte;
   return Key::None;
 }

@@ -30,10 +30,10 @@ class LinuxInterpreter final : public Interpreter {
     SignalHandlers while_lent;
     for (const int signal : {SIGINT, SIGQUIT}) while_lent.set(signal, [](int) {});
     terminal_.lend();
-    std::optional<Child> child = Child::start({comspec_, "/C", std::string(command)});
-    if (child) child->wait();
+    Child child({comspec_, "/C", std::string(command)});
+    child.wait();
     terminal_.take_over();
-    return child.has_value();
+    return child.was_started();
   }
 
  private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -9,8 +10,10 @@
 namespace varno {
 
 // `target` is a file or device to append to, or "|command" for a command that is given each
-// finished job. Nothing is opened or started before something prints.
-std::unique_ptr<Printer> make_linux_printer(const std::string& target,
-                                            const CriticalErrors& critical_errors);
+// finished job. Nothing is opened or started before something prints. A printer that takes
+// nothing for as long as `patience` is off-line.
+std::unique_ptr<Printer> make_linux_printer(
+    const std::string& target, const CriticalErrors& critical_errors,
+    std::chrono::milliseconds patience = std::chrono::seconds(30));
 
 }  // namespace varno

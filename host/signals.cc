@@ -36,7 +36,7 @@ void SignalHandlers::replace(int signal, void (*handler)(int), int flags) {
 Signals::Signals() {
   end_flag = 0;
   repaint_flag = 0;
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU}) {
     handlers_.set(signal, [](int) { end_flag = 1; });
   }
   for (const int signal : {SIGWINCH, SIGCONT}) handlers_.set(signal, [](int) { repaint_flag = 1; });

@@ -67,11 +67,9 @@ Terminal::Terminal(bool monochrome) : monochrome_(monochrome), painter_(monochro
 
 void Terminal::take_over() {
   if (!modes_found_) ::tcgetattr(STDIN_FILENO, &modes_found_.emplace());
-  const termios modes = raw(*modes_found_);
-  ::tcsetattr(STDIN_FILENO, TCSANOW, &modes);
   send(enter_alternate_screen);
   send(set_our_modes);
-  start_picture_over();
+  start_over();
 }
 
 void Terminal::lend() {
@@ -92,11 +90,15 @@ void Terminal::give_back() {
 
 void Terminal::show(const Frame& frame) {
   frame_ = frame;
-  if (Signals::take_repaint_request()) start_picture_over();
+  if (Signals::take_repaint_request()) start_over();
   send(painter_.paint(frame_));
 }
 
-void Terminal::start_picture_over() {
+// Also after the program was stopped and continued, when a shell has had the terminal meanwhile.
+void Terminal::start_over() {
+  if (!modes_found_) return;
+  const termios modes = raw(*modes_found_);
+  ::tcsetattr(STDIN_FILENO, TCSANOW, &modes);
   winsize size{};
   const bool known = ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0;
   painter_.start_over(known ? Size{size.ws_row, size.ws_col} : screen_size);
@@ -120,7 +122,7 @@ Keyboard::Wake Terminal::wait(TimeLimit limit, CtrlBreak ctrl_break) {
     }
     Signals::wait_for_input(STDIN_FILENO, sleep);
     if (Signals::take_repaint_request()) {
-      start_picture_over();
+      start_over();
       show(frame_);
     }
   }
@@ -138,6 +140,7 @@ void Terminal::read_input() {
   for (const Key key : decoder_.feed(fresh, steady_now())) {
     if (key == ctrl_break_key) {
       ctrl_break_ = true;
+      keys_.clear();  // or they would answer the stop box before the user has seen it
     } else {
       keys_.push_back(key);
     }

@@ -43,7 +43,7 @@ class Terminal final : public Display, public Keyboard, public Speaker {
 
  private:
   void read_input();
-  void start_picture_over();
+  void start_over();
 
   bool monochrome_;
   SignalHandlers crash_handlers_;

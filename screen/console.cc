@@ -24,16 +24,20 @@ void Console::set_text_colour(std::optional<int> foreground, std::optional<int> 
   }
 }
 
-void Console::clear_area(Place from, std::optional<Size> size) {
-  const Size to_the_edges{screen_rows - from.row + 1, screen_columns - from.column + 1};
-  input_position_ = {from, size.value_or(to_the_edges)};
+void Console::clear_area(int row, int column, std::optional<int> rows, std::optional<int> columns) {
+  input_position_ = {
+      {row, column},
+      {rows.value_or(screen_rows - row + 1), columns.value_or(screen_columns - column + 1)}};
   fill(input_position_, ' ', forced_colour_);
 }
 
-void Console::write_at(std::optional<Place> place, Value value, std::optional<Picture> picture) {
+void Console::write_at(std::optional<int> row, std::optional<int> column, Value value,
+                       std::optional<Picture> picture) {
   const std::string text = picture ? formatted(value, *picture) : as_text(value);
-  input_position_ = row_area(place.value_or(input_position_.place), width_of(text));
-  put(input_position_.place, text, forced_colour_);
+  const Place place{row.value_or(input_position_.place.row),
+                    column.value_or(input_position_.place.column)};
+  put(place, text, forced_colour_);
+  input_position_ = row_area(place, width_of(text));
 }
 
 void Console::scroll_rect(Area area, int count) {

@@ -34,9 +34,12 @@ class Console {
                        std::optional<int> border = {});
   Colour forced_colour() const { return forced_colour_; }
 
-  // These three draw in the forced colour, if there is one, and move the input position.
-  void clear_area(Place from = {}, std::optional<Size> size = {});
-  void write_at(std::optional<Place> place, Value value, std::optional<Picture> picture = {});
+  // These three draw in the forced colour, if there is one, and move the input position. A size
+  // that is left out reaches the screen's edge; a place that is left out is the input position's.
+  void clear_area(int row = 1, int column = 1, std::optional<int> rows = {},
+                  std::optional<int> columns = {});
+  void write_at(std::optional<int> row, std::optional<int> column, Value value,
+                std::optional<Picture> picture = {});
   void scroll_rect(Area area, int count = 1);  // up, or down when negative; attributes stay
 
   void place_cursor(Place place) { set_cursor({place, Cursor::Shape::Underline}); }

@@ -1,4 +1,4 @@
-// One line of message, and the choice to quit the program or to go on.
+// Tells the user one line, and asks whether to carry on.
 #pragma once
 
 #include <optional>

@@ -18,7 +18,7 @@
 
 namespace varno {
 
-// Makes an item stand several times: down the rows first, then across.
+// Makes an item stand several times, numbered column by column.
 struct RepeatBlock {
   int count() const { return rows * columns; }
   Place repetition(Place first, int number) const {
@@ -59,12 +59,10 @@ struct DisplayField {
 struct Placeholder {};
 
 struct EntryField {
-  enum class Typing { AsToggled, Overwrite, Insert };
-
   bool upper_case = false;
   bool left_justify = false;
   bool auto_advance = false;
-  Typing typing = Typing::AsToggled;
+  bool overwrite = false;  // whatever the insert mode
 };
 
 struct MenuItem {

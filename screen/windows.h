@@ -39,7 +39,7 @@ class Windows {
   // Runs the fields until one completes forward. Backward moves happen inside.
   void ACCEPT();
 
-  // Without this, input goes on with the field after the one that it ended on.
+  // Without this, the next input simply takes the next field.
   void set_start_field(int number);
   int ended_field() const { return stack_.empty() ? 0 : stack_.back().ended_field; }
   int field_count() const { return stack_.empty() ? 0 : stack_.back().field_count(); }

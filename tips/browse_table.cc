@@ -273,7 +273,7 @@ class BrowseTable {
     move_bar_to(KEEP_ROW);
     file_.clear_record();
     if (filled < PAGE_ROWS) {
-      console_.clear_area({AREA_TOP + filled, AREA_LEFT}, Size{AREA_ROWS - filled, AREA_COLUMNS});
+      console_.clear_area(AREA_TOP + filled, AREA_LEFT, AREA_ROWS - filled, AREA_COLUMNS);
     }
   }
 

@@ -42,8 +42,7 @@ Field text_entry(Place place, TextVariable variable, int width) {
 }
 
 Field date_entry(Place place, TextVariable variable) {
-  constexpr EntryField entry{
-      .left_justify = true, .auto_advance = true, .typing = EntryField::Typing::Overwrite};
+  constexpr EntryField entry{.left_justify = true, .auto_advance = true, .overwrite = true};
   return {place, entry, D1, variable};
 }
 

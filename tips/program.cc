@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::uint64_t memory_needed = std::uint64_t{4} << 20;
 constexpr int too_many_arguments = 19;
-constexpr Place status_line{screen_rows, 1};
+constexpr int status_row = screen_rows;
 
 // Blanks and commas part arguments, and two commas in a row hold an empty one.
 int count_arguments(std::string_view tail) {
@@ -38,7 +38,7 @@ std::optional<std::string> refusal(const Machine& machine, std::string_view comm
 }
 
 void announce(Console& console, const std::string& text) {
-  console.write_at(status_line, centred(text, screen_columns));
+  console.write_at(status_row, 1, centred(text, screen_columns));
   console.flush();
 }
 
@@ -56,7 +56,7 @@ void open_tip_file(Screen& screen, TipFile& file) {
       announce(console, "REBUILDING KEY FILES FOR " + name);
       file.build();
       console.set_text_colour(light_grey, black);
-      console.clear_area(status_line);
+      console.clear_area(status_row);
       break;
     default: {
       // There is no going on without the file: only quitting leaves this box.
@@ -99,7 +99,7 @@ std::optional<int> until_program_end(Workbench& bench, Step step) {
 void end_steps(Workbench& bench) {
   for (TipFile& file : bench.tip_files) until_program_end(bench, [&] { file.close(); });
   until_program_end(bench, [&] { bench.screen.halt_log.confirm(); });
-  bench.screen.console.place_cursor(status_line);
+  bench.screen.console.place_cursor({status_row, 1});
   bench.screen.console.flush();
   bench.pc.display.give_back();
 }
