@@ -27,8 +27,15 @@ ErrorCode DataFile::read_header() {
   if (!header) halt(ErrorCode::InvalidDataFile);
   if ((header->attributes & file_attribute::refused) != 0) return ErrorCode::DataFileDoesNotMatch;
   if (!header->matches(declaration_)) halt(ErrorCode::InvalidRecordDeclaration);
-  if (!header->has_sound_layout(declaration_)) halt(ErrorCode::InvalidDataFile);
   header_ = *header;
+
+  // With a wrong offset every slot would be read, and written, in the wrong place.
+  const std::size_t tables_size = header_.first_slot_offset - DataHeader::size;
+  std::string tables(std::min(tables_size, bulk_size), '\0');
+  if (tables_size > bulk_size || !file_.read(DataHeader::size, tables) ||
+      !header_.tables_fill(tables)) {
+    halt(ErrorCode::InvalidDataFile);
+  }
   return ErrorCode::None;
 }
 
@@ -42,8 +49,7 @@ void DataFile::check_length() {
 
 bool DataFile::read(RecordNumber number, std::span<char> record) {
   if (number < 1 || number > slots()) return false;
-  std::string slot(header_.slot_length, '\0');
-  read_slots(number, slot);
+  const std::string slot = read_slot(number);
   if (!Prefix::decode(slot).is_live()) return false;
   slot.copy(record.data(), record.size(), slot_prefix_size);
   return true;
@@ -104,8 +110,8 @@ RecordNumber DataFile::take_slot() {
       return std::exchange(counts.chain_head, head.link);
     }
   }
-  // A count that is too low would have us write over a tip.
-  if (whole_slots_on_disk() > counts.slots + std::uint64_t{1}) halt(ErrorCode::InvalidDataFile);
+  // A count that is too low would have us write over a tip. The next start corrects it.
+  if (slots_on_disk() > counts.slots) halt(ErrorCode::InvalidDataFile);
   return ++counts.slots;
 }
 
@@ -126,9 +132,22 @@ std::uint64_t DataFile::offset_of(std::uint64_t number) const {
   return header_.first_slot_offset + (number - 1) * header_.slot_length;
 }
 
-std::uint64_t DataFile::whole_slots_on_disk() {
-  const std::uint64_t size = std::max(file_.size(), offset_of(1));
-  return (size - offset_of(1)) / header_.slot_length;
+RecordNumber DataFile::slots_on_disk() {
+  const std::uint64_t whole =
+      (std::max(file_.size(), offset_of(1)) - offset_of(1)) / header_.slot_length;
+  auto count = static_cast<RecordNumber>(std::min<std::uint64_t>(whole, UINT32_MAX));
+  // A file can grow without all the new bytes arriving; those then read as zeros.
+  for (; count > slots(); --count) {
+    const std::string slot = read_slot(count);
+    if (slot.front() != '\0' && slot.back() != '\0') break;
+  }
+  return count;
+}
+
+std::string DataFile::read_slot(RecordNumber number) {
+  std::string slot(header_.slot_length, '\0');
+  read_slots(number, slot);
+  return slot;
 }
 
 void DataFile::read_slots(RecordNumber first, std::span<char> buffer) {

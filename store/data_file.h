@@ -69,7 +69,8 @@ class DataFile {
   };
 
   std::uint64_t offset_of(std::uint64_t number) const;
-  std::uint64_t whole_slots_on_disk();
+  RecordNumber slots_on_disk();
+  std::string read_slot(RecordNumber number);
   void read_slots(RecordNumber first, std::span<char> buffer);
   Prefix read_prefix(RecordNumber number);
   void write_slot(RecordNumber number, Prefix prefix, std::string_view record = {});

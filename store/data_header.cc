@@ -99,8 +99,17 @@ bool DataHeader::matches(const FileDeclaration& declaration) const {
          (attributes & compared) == (declared.attributes & compared);
 }
 
-bool DataHeader::has_sound_layout(const FileDeclaration& declaration) const {
-  return first_slot_offset == of_new_file(declaration).first_slot_offset;
+bool DataHeader::tables_fill(std::string_view bytes) const {
+  constexpr std::size_t field_size = 27;
+  constexpr std::size_t key_size = 19;
+  constexpr std::size_t component_size = 6;
+  const auto reader_at = [&](std::size_t offset) {
+    return ByteReader(bytes.substr(std::min(offset, bytes.size())));
+  };
+  std::size_t end = fields * field_size;
+  for (int key = 0; key < keys; ++key) end += key_size + reader_at(end).u8() * component_size;
+  for (int picture = 0; picture < pictures; ++picture) end += 2 + reader_at(end).u16();
+  return arrays == 0 ? end == bytes.size() : end < bytes.size();  // we cannot measure arrays
 }
 
 std::string declaration_tables(const FileDeclaration& declaration) {

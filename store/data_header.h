@@ -62,8 +62,8 @@ struct DataHeader {
 
   bool matches(const FileDeclaration& declaration) const;
 
-  // Whether slot 1 starts where the declaration tables end.
-  bool has_sound_layout(const FileDeclaration& declaration) const;
+  // Whether the declaration tables fill just these bytes, the ones between the header and slot 1.
+  bool tables_fill(std::string_view bytes) const;
 
   std::uint16_t attributes = 0;
   std::uint8_t keys = 0;

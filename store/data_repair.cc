@@ -1,6 +1,5 @@
 // What a data file needs after a stop in the middle of a change. Of that change's two writes, the
 // slot and the header, either, both or neither may have reached the disk. The slots are believed.
-#include <algorithm>
 #include <utility>
 
 #include "store/data_file.h"
@@ -36,10 +35,11 @@ void DataFile::repair() {
 }
 
 RecordNumber DataFile::surviving_slots() {
-  auto count =
-      static_cast<RecordNumber>(std::min<std::uint64_t>(whole_slots_on_disk(), UINT32_MAX));
-  // A file can grow without the new bytes arriving; they then read as zeros.
-  if (count > 0 && count >= slots() && read_prefix(count).status == 0) --count;
+  RecordNumber count = slots_on_disk();
+  // A slot that the header counts is given up only if none of it arrived.
+  if (count > 0 && count == slots() &&
+      read_slot(count).find_first_not_of('\0') == std::string::npos)
+    --count;
   // One change adds one slot at most. More than that missing is damage, not a stop.
   if (count + std::uint64_t{1} < slots()) halt(ErrorCode::InvalidDataFile);
   return count;

@@ -6,7 +6,7 @@
 namespace varno {
 
 // Fills an empty key file from the live records of `data` and commits it. The tree is compact:
-// root 1, then level by level down to the leaves, every node full but the last of its level.
+// root 1, then level by level down to the leaves, with room to spare only at the right edge.
 // Gives `CreatesDuplicateKey` if the key forbids equal values and has some; the file is whole even
 // then.
 ErrorCode build_key(Engine& engine, DataFile& data, const KeyDeclaration& key, EngineFile& output);

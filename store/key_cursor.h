@@ -13,7 +13,7 @@ constexpr Direction opposite(Direction direction) {
   return direction == Direction::Forward ? Direction::Backward : Direction::Forward;
 }
 
-// One entry of a key: a leaf and an index in it. Any change to the key makes it stale.
+// Points at one entry of a key, and holds a copy of its leaf. Any change to the key makes it stale.
 class KeyCursor {
  public:
   // Where a walk in `direction` begins. Gives nothing for an empty key.

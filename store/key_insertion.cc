@@ -10,7 +10,7 @@ class Insertion {
  public:
   Insertion(KeyFile& file, const Entry& entry) : file_(file), entry_(entry) {}
 
-  // The entry is the highest of the key: full nodes stay full, and new ones begin to their right.
+  // Nothing sorts after the entry: full nodes stay full, and new ones begin to their right.
   void append() {
     const auto last = KeyCursor::at_start(file_, Direction::Backward);
     node_ = last ? last->leaf() : file_.read(file_.header().root);
