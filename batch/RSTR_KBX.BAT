@@ -1,2 +1,2 @@
 #!/bin/sh
-exec sh "$(dirname -- "$0")/transfer.sh" restore KBRAXOLT PPRO_SVC
+exec sh "$(dirname -- "$0")/transfer.sh" restore KBRAXOLT 472 PPRO_SVC 588

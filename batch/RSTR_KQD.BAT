@@ -1,2 +1,2 @@
 #!/bin/sh
-exec sh "$(dirname -- "$0")/transfer.sh" restore KQUENDOR PCAM_SVC
+exec sh "$(dirname -- "$0")/transfer.sh" restore KQUENDOR 466 PCAM_SVC 466
