@@ -37,8 +37,8 @@ class Patience {
 
  private:
   std::chrono::milliseconds limit_;
-  std::chrono::steady_clock::time_point since_;
-  std::optional<std::size_t> bytes_left_;
+  std::chrono::steady_clock::time_point since_ = std::chrono::steady_clock::now();
+  std::size_t bytes_left_ = 0;
 };
 
 struct PrinterSetup {
@@ -84,7 +84,8 @@ class FilePrinter final : public Printer {
 
   bool open() {
     // An unplugged printer must not turn into a plain file that swallows the report.
-    const int create = setup_.name.starts_with("/dev/") ? 0 : O_CREAT;
+    const bool device = setup_.name.starts_with("/dev/") && !setup_.name.starts_with("/dev/shm/");
+    const int create = device ? 0 : O_CREAT;
     const int flags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | create;
     output_ = Descriptor(::open(setup_.name.c_str(), flags, 0666));
     if (termios modes{}; output_ && ::tcgetattr(output_.get(), &modes) == 0) {

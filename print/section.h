@@ -20,7 +20,7 @@ class Section {
   Section& text(int column, std::string_view text);
   Section& field(int column, Picture picture, Source source);
 
-  // How far the section moves the paper.
+  // The line feeds in the image.
   int line_count() const { return line_count_; }
 
   // The image with the fields' present values in it.

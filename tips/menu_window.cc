@@ -20,9 +20,9 @@ void add_fields(WindowDeclaration& window, const Menu& menu, Place fields, Place
 WindowDeclaration main_window(const Menu& menu) {
   WindowDeclaration window{.colour = black_on_grey, .help_topic = menu_topic};
   // clang-format off
-  window.text({2, 12}, u8"╥  ╥╓──╖╥──╖╓╖ ╥╓──╖    ╓──╥──╥─╖╥ ╥╥╓─╖╥──    ╓╥╖╥╥─╖╓── ", red_on_grey);
-  window.text({3, 12}, u8"╙╖╓╜╟──╢╟─╥╜║╙╖║║  ║    ╙─╖╟─ ╟╥╜║╓╜║║  ╟─      ║ ║╟─╜╙─╖ ", red_on_grey);
-  window.text({4, 12}, u8" ╙╜ ╨  ╨╨ ╙─╨ ╙╜╙──╜    ──╜╨──╨╙─╙╜ ╨╙─╜╨──     ╨ ╨╨  ──╜ ", red_on_grey);
+  window.text({2, 12}, u8"╥ ╥ ╓─╖ ╓─╖ ╓╖╥ ╓─╖   ╓─ ╓─ ╓─╖ ╥ ╥ ╥ ╓─ ╓─   ─╥─ ╥ ╓─╖ ╓─", red_on_grey);
+  window.text({3, 12}, u8"║╓╜ ╟─╢ ╟╥╜ ║║║ ║ ║   ╙╖ ╟─ ╟╥╜ ║╓╜ ║ ║  ╟─    ║  ║ ╟─╜ ╙╖", red_on_grey);
+  window.text({4, 12}, u8"╙╜  ╨ ╨ ╨╙─ ╨╙╜ ╙─╜   ─╜ ╙─ ╨╙─ ╙╜  ╨ ╙─ ╙─    ╨  ╨ ╨   ─╜", red_on_grey);
 
   window.text({6, 21},  u8"█▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀█");
   window.text({7, 21},  u8"█                                      █▒");

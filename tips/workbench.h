@@ -1,4 +1,4 @@
-// Everything that lives for a whole run, and through which the procedures hand work to each other.
+// Everything that lives for a whole run. The procedures share nothing else.
 #pragma once
 
 #include <array>
