@@ -13,10 +13,11 @@
 namespace varno {
 namespace {
 
-constexpr Attribute plain{0x30};     // black on cyan
-constexpr Attribute bright{0x3F};    // white on cyan
-constexpr Attribute link{0x31};      // blue on cyan
-constexpr Attribute selected{0x1F};  // white on blue
+// On black, which reads well in any terminal's palette and in monochrome.
+constexpr Attribute plain = grey_on_black;
+constexpr Attribute bright{0x0E};  // yellow
+constexpr Attribute link{0x0B};    // light cyan
+constexpr Attribute selected = black_on_grey;
 
 constexpr int page_width = 74;
 constexpr int text_width = page_width - 4;
