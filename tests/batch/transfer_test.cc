@@ -60,7 +60,24 @@ struct Transfer : testing::Test {
     }
     return "sh -c 'chmod +x bin/*; PATH=$PWD/bin:$PATH exec \"$0\" \"$@\"'";
   }
-  bool sabotage_struck(int call) const { return std::ssize(folder.read("count")) >= call; }
+
+  // At each step in turn, a command fails for good or the script is killed. The last round is
+  // clean.
+  void fail_at_every_step(const std::function<std::string(const std::string&)>& transfer,
+                          const std::function<void(bool struck)>& check) {
+    for (const std::string mishap : {"echo exit 1 >$0; exit 1", "kill -KILL $PPID; exit 1"}) {
+      int call = 0;
+      for (bool struck = true; struck && !HasFailure();) {
+        SCOPED_TRACE(mishap + " at " + std::to_string(++call));
+        lay_out();
+        const std::string said = transfer(sabotage(call, mishap));
+        struck = std::ssize(folder.read("count")) >= call;
+        EXPECT_EQ(said.find(" complete:") == std::string::npos, struck) << said;
+        check(struck);
+      }
+      EXPECT_GT(call, 15);
+    }
+  }
 
   ScratchFolder folder;
   const FileSet older = tip_files(1);
@@ -131,49 +148,28 @@ TEST_F(Transfer, RefusesPlainlyAndChangesNothing) {
   }
 }
 
-// A command that has failed goes on failing.
-const std::string mishaps[] = {"echo exit 1 >$0; exit 1", "kill -KILL $PPID; exit 1"};
-
 TEST_F(Transfer, ABackupThatFailsAnywhereLeavesAWholeOne) {
-  for (const std::string& mishap : mishaps) {
-    int call = 0;
-    for (bool struck = true; struck && !HasFailure();) {
-      SCOPED_TRACE(mishap + " at " + std::to_string(++call));
-      lay_out();
-      const bool success =
-          backup(sabotage(call, mishap)).find("Backup complete") != std::string::npos;
-      struck = sabotage_struck(call);
-      EXPECT_EQ(success, !struck);
-      folder.shell("rm " + data + "*");
-      restore();
-      EXPECT_TRUE(files_in(data) == newer || (struck && files_in(data) == older));
-    }
-    EXPECT_GT(call, 15);
-  }
+  fail_at_every_step([&](const std::string& before) { return backup(before); },
+                     [&](bool struck) {
+                       folder.shell("rm " + data + "*");
+                       restore();
+                       EXPECT_TRUE(files_in(data) == newer || (struck && files_in(data) == older));
+                     });
 }
 
 TEST_F(Transfer, ARestoreThatFailsAnywhereNeverPairsNewDataWithOldKeys) {
-  for (const std::string& mishap : mishaps) {
-    int call = 0;
-    for (bool struck = true; struck && !HasFailure();) {
-      SCOPED_TRACE(mishap + " at " + std::to_string(++call));
-      lay_out();
-      const bool success =
-          restore(sabotage(call, mishap)).find("Restore complete") != std::string::npos;
-      struck = sabotage_struck(call);
-      EXPECT_EQ(success, !struck);
-
-      ProgramRig next_start;
-      for (const auto& [name, bytes] : files_in(data)) {
-        next_start.pc.files.put(R"(C:\VARNO\MYDATA\)" + name, bytes);
-      }
-      next_start.run("");
-      for (const auto* file : {&tv::CTV, &tv::PRO}) {
-        EXPECT_THAT(next_start.tips(*file).size(), testing::AnyOf(1, struck ? 2 : 1));
-      }
-    }
-    EXPECT_GT(call, 15);
-  }
+  fail_at_every_step([&](const std::string& before) { return restore(before); },
+                     [&](bool struck) {
+                       ProgramRig next_start;
+                       for (const auto& [name, bytes] : files_in(data)) {
+                         next_start.pc.files.put(R"(C:\VARNO\MYDATA\)" + name, bytes);
+                       }
+                       next_start.run("");
+                       for (const auto* file : {&tv::CTV, &tv::PRO}) {
+                         EXPECT_THAT(next_start.tips(*file).size(),
+                                     testing::AnyOf(1, struck ? 2 : 1));
+                       }
+                     });
 }
 
 }  // namespace

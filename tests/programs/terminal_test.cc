@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "tests/support/scratch_folder.h"
@@ -37,15 +38,21 @@ struct InTmux : testing::Test {
     see("ready>");
   }
 
-  // Waits until the screen shows the text, or no longer does. After a failure it waits no more.
-  void see(const std::string& text, bool shown = true) {
+  // After a failure it waits no more.
+  void await(const std::string& what, const std::function<bool()>& has_happened) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!HasFailure()) {
-      screen = tmux("capture-pane -p");
-      if ((screen.find(text) != std::string::npos) == shown) return;
-      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << text << '\n' << screen;
+    while (!HasFailure() && !has_happened()) {
+      ASSERT_TRUE(std::chrono::steady_clock::now() < deadline) << what << '\n' << screen;
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+  }
+
+  // Waits until the screen shows the text, or no longer does.
+  void see(const std::string& text, bool shown = true) {
+    await(text, [&] {
+      screen = tmux("capture-pane -p");
+      return (screen.find(text) != std::string::npos) == shown;
+    });
   }
 
   void press(const std::string& keys, const std::string& then_see) {
@@ -85,7 +92,9 @@ struct InTmux : testing::Test {
     press("Enter Enter zx", "zx");
     press("Enter", "Record will be Changed");
     press("Enter Enter Enter Enter C-End 'weak sound' C-j", "LOCATE");
-    press("F10 Escape", "By Category");
+    tmux("send-keys F10");  // a key that came during the printing would be lost
+    await("a page", [&] { return folder.read("varno/printer.prn").ends_with("\f\r\r"); });
+    press("Escape", "By Category");
     EXPECT_THAT(folder.read("varno/printer.prn"), HasSubstr("SYMPTOM        : WEAK SOUND "));
 
     press("C-] f Enter Enter", "Backup complete");

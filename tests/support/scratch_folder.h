@@ -14,7 +14,10 @@ class ScratchFolder {
   ScratchFolder() : root_(std::filesystem::temp_directory_path() / "varno test.XXXXXX") {
     if (::mkdtemp(root_.data()) == nullptr) std::abort();
   }
-  ~ScratchFolder() { std::filesystem::remove_all(root_); }
+  ~ScratchFolder() {
+    std::error_code ignored;  // a program that is just ending may be removing a file too
+    std::filesystem::remove_all(root_, ignored);
+  }
   ScratchFolder(const ScratchFolder&) = delete;
 
   std::string path(const std::string& name = ".") const { return root_ + '/' + name; }
