@@ -82,12 +82,23 @@ number() {
   done
 }
 
+# As SlotCounts::can_be_right, without which the program would refuse the file.
+counts_can_be_right() {
+  number 9 4 && deleted=$value
+  number 25 4 && highest=$value
+  number 29 4 && lowest=$value
+  number 33 4
+  [ $((deleted <= slots && value <= slots && highest <= slots && lowest <= highest &&
+    (deleted == slots ? highest == 0 : lowest > 0))) -eq 1 ]
+}
+
 # data_is_whole SLOT_LENGTH: it is our kind of data file, and its last slot has been written.
 data_is_whole() {
   number 0 2 && [ "$value" -eq $((0x5848)) ] || return 1 # "HX"
   number 19 2 && [ "$value" -eq "$1" ] || return 1
   number 5 4 && slots=$value
-  number 21 4 && end=$((value + slots * $1))
+  counts_can_be_right || return 1
+  number 21 4 && [ "$value" -ge 437 ] && end=$((value + slots * $1)) || return 1
   [ "$(wc -c <"$found")" -ge "$end" ] || return 1
   [ "$slots" -eq 0 ] || { number $((end - $1)) 6 && [ "$value" -ne 0 ]; }
 }

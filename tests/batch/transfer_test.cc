@@ -132,6 +132,8 @@ TEST_F(Transfer, RefusesPlainlyAndChangesNothing) {
       {"cp a/PPRO_SVC.DAT a/KBRAXOLT.DAT", "RSTR_KBX.BAT", "not complete: KBRAXOLT.DAT"},
       {"truncate -s 437 a/PPRO_SVC.DAT; truncate -s 1025 a/PPRO_SVC.DAT", "RSTR_KBX.BAT",
        "not complete: PPRO_SVC.DAT"},
+      {"printf x | dd of=a/PPRO_SVC.DAT bs=1 seek=25 conv=notrunc", "RSTR_KBX.BAT",
+       "not complete: PPRO_SVC.DAT"},
       {"touch " + data + "KBRAXOLT.CHG", "BKUP_KBX.BAT", "not closed properly"},
       {"true", "BKUP_KBX.BAT", "drive A: is full", "sh -c 'ulimit -f 2; exec \"$0\" \"$@\"'"},
       {"true", "RSTR_KBX.BAT", "Another copy", "flock " + data + "PPRO_SVC.DAT"},
