@@ -41,6 +41,8 @@ inline bool write_some(int descriptor, std::string_view& bytes) {
   return true;
 }
 
+inline bool is_disk_full(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; }
+
 // Whether the write that just failed is worth another try.
 inline bool write_was_only_delayed() { return errno == EINTR || errno == EAGAIN; }
 

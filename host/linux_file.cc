@@ -24,8 +24,6 @@ std::optional<CriticalError::Cause> fault_of(int error) {
   }
 }
 
-bool is_disk_full(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; }
-
 }  // namespace
 
 bool DriveFaults::should_retry(During during, int error) const {

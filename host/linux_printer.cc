@@ -107,7 +107,7 @@ class FilePrinter final : public Printer {
     Patience patience(setup_.patience);
     do {
       if (!write_some(output_.get(), bytes) && !write_was_only_delayed()) {
-        const bool full = errno == ENOSPC || errno == EDQUOT || errno == EFBIG;
+        const bool full = is_disk_full(errno);
         output_.close();  // it may be plugged in anew before the next try
         return full ? Cause::OutOfPaper : Cause::NotReady;
       }

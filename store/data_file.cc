@@ -12,8 +12,7 @@ DataFile::DataFile(Engine& engine, const FileDeclaration& declaration, std::uniq
                    std::string path, bool read_only)
     : engine_(engine),
       declaration_(declaration),
-      file_(engine, std::move(file), {OpenFile::Kind::Data, std::move(path), read_only}),
-      read_only_(read_only) {}
+      file_(engine, std::move(file), {OpenFile::Kind::Data, std::move(path), read_only}) {}
 
 void DataFile::write_new_head() {
   header_ = DataHeader::of_new_file(declaration_);
@@ -21,9 +20,13 @@ void DataFile::write_new_head() {
   file_.write(0, header_.encode() + declaration_tables(declaration_));
 }
 
-ErrorCode DataFile::read_header() {
+std::optional<DataHeader> DataFile::header_on_disk() {
   std::string bytes(DataHeader::size, '\0');
-  const auto header = file_.read(0, bytes) ? DataHeader::decode(bytes) : std::nullopt;
+  return file_.read(0, bytes) ? DataHeader::decode(bytes) : std::nullopt;
+}
+
+ErrorCode DataFile::read_header() {
+  const auto header = header_on_disk();
   if (!header) halt(ErrorCode::InvalidDataFile);
   if ((header->attributes & file_attribute::refused) != 0) return ErrorCode::DataFileDoesNotMatch;
   if (!header->matches(declaration_)) halt(ErrorCode::InvalidRecordDeclaration);

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,7 +36,7 @@ class DataFile {
   void check_counts() const;
   void check_length();
 
-  bool is_read_only() const { return read_only_; }
+  bool is_read_only() const { return file_.is_read_only(); }
   RecordNumber slots() const { return header_.counts.slots; }
   bool has_live_records() const { return header_.counts.slots > header_.counts.deleted; }
 
@@ -68,6 +69,7 @@ class DataFile {
     RecordNumber link = 0;
   };
 
+  std::optional<DataHeader> header_on_disk();
   std::uint64_t offset_of(std::uint64_t number) const;
   RecordNumber slots_on_disk();
   std::string read_slot(RecordNumber number);
@@ -84,7 +86,6 @@ class DataFile {
   Engine& engine_;
   const FileDeclaration& declaration_;
   EngineFile file_;
-  bool read_only_;
   DataHeader header_;
 };
 

@@ -10,8 +10,7 @@ bool DataFile::is_unborn() {
   const std::uint64_t head_size = DataHeader::of_new_file(declaration_).first_slot_offset;
   if (file_.size() > head_size) return false;
   // A header that tells of records belongs to a file that has lost them: the user must hear of it.
-  std::string bytes(DataHeader::size, '\0');
-  const auto header = file_.read(0, bytes) ? DataHeader::decode(bytes) : std::nullopt;
+  const auto header = header_on_disk();
   return !header || header->counts.slots == 0;
 }
 

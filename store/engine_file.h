@@ -16,6 +16,7 @@ class EngineFile {
   EngineFile(Engine& engine, std::unique_ptr<File> file, OpenFile description);
 
   const std::string& path() const { return listing_.file().name; }
+  bool is_read_only() const { return listing_.file().read_only; }
 
   // False when the file ends before the buffer is full.
   [[nodiscard]] bool read(std::uint64_t offset, std::span<char> buffer);

@@ -44,8 +44,7 @@ KeyCursor::KeyCursor(KeyFile& file, Node leaf, Direction from)
       leaf_(std::move(leaf)),
       index_(from == Direction::Forward ? 0 : leaf_.entries.size() - 1) {
   const auto& entries = leaf_.entries;
-  file.require(!entries.empty() &&
-               std::ranges::adjacent_find(entries, std::greater_equal{}) == entries.end());
+  file.require(std::ranges::adjacent_find(entries, std::greater_equal{}) == entries.end());
 }
 
 std::optional<KeyCursor> KeyCursor::at_start(KeyFile& file, Direction direction) {

@@ -25,9 +25,9 @@ ErrorCode KeyFile::load(const KeyDeclaration& key) {
 }
 
 Node KeyFile::read(NodeNumber number) {
-  if (number == root_.number) return root_;
-  Node node = read_from_disk(number);
-  require(!node.entries.empty());
+  const bool is_root = number == root_.number;
+  Node node = is_root ? root_ : read_from_disk(number);
+  require(!node.entries.empty() || (is_root && header_.depth == 1 && header_.entries == 0));
   return node;
 }
 

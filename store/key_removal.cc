@@ -30,7 +30,6 @@ void lower_root(KeyFile& file, Node root) {
   while (file.header().depth > 1 && root.entries.size() == 1) {
     file.discard(root.number);
     root = file.read(root.entries.front().number);
-    file.require(!root.entries.empty());
     --file.header().depth;
   }
   file.make_root(root);
