@@ -13,7 +13,7 @@
 namespace varno {
 namespace {
 
-// On black, which reads well in any terminal's palette and in monochrome.
+// On black, which reads well in colour and in monochrome.
 constexpr Attribute plain = grey_on_black;
 constexpr Attribute bright{0x0E};  // yellow
 constexpr Attribute link{0x0B};    // light cyan

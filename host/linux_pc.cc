@@ -61,7 +61,7 @@ int run_on_linux(const std::function<int(const Pc&)>& program) {
   const Settings settings = settings_from_environment();
   const Signals signals;
   CriticalErrors critical_errors;
-  Terminal terminal(settings.monochrome);
+  Terminal terminal(settings.palette);
   LinuxClock clock;
   LinuxFiles files(settings, critical_errors);
   const std::unique_ptr<Printer> printer = make_linux_printer(settings.printer, critical_errors);

@@ -13,7 +13,16 @@ constexpr std::string_view hide_cursor = "\x1b[?25l";
 constexpr std::string_view show_underline_cursor = "\x1b[3 q\x1b[?25h";
 constexpr std::string_view show_block_cursor = "\x1b[1 q\x1b[?25h";
 
-std::string colour_parameters(Attribute attribute) {
+std::string fixed_parameters(Attribute attribute) {
+  // For each of the PC's colours, the nearest among entries 16 to 255.
+  static constexpr std::array dim = {16, 19, 34, 37, 124, 127, 130, 248};
+  static constexpr std::array bright = {240, 63, 83, 87, 203, 207, 227, 231};
+  const int foreground = (has(attribute, intensity) ? bright : dim)[foreground_of(attribute)];
+  const int background = dim[background_of(attribute)];
+  return ";38;5;" + std::to_string(foreground) + ";48;5;" + std::to_string(background);
+}
+
+std::string sixteen_parameters(Attribute attribute) {
   // The PC counts blue, green, red; the terminal red, green, blue.
   static constexpr std::array terminal_colour = {0, 4, 2, 6, 1, 5, 3, 7};
   const int foreground =
@@ -32,7 +41,7 @@ std::string monochrome_parameters(Attribute attribute) {
 }  // namespace
 
 void Painter::start_over(Size terminal) {
-  *this = Painter(monochrome_);
+  *this = Painter(palette_);
   visible_ = {std::min(terminal.rows, screen_rows), std::min(terminal.columns, screen_columns)};
 }
 
@@ -51,7 +60,9 @@ void Painter::draw(std::string& out, Place place, Cell cell) {
   move(out, place);
   if (attribute_ != cell.attribute) {
     out += "\x1b[0";
-    out += monochrome_ ? monochrome_parameters(cell.attribute) : colour_parameters(cell.attribute);
+    out += palette_ == Palette::Fixed     ? fixed_parameters(cell.attribute)
+           : palette_ == Palette::Sixteen ? sixteen_parameters(cell.attribute)
+                                          : monochrome_parameters(cell.attribute);
     out += has(cell.attribute, blink) ? ";5m" : "m";
     attribute_ = cell.attribute;
   }

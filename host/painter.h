@@ -5,12 +5,13 @@
 #include <string>
 
 #include "base/frame.h"
+#include "host/palette.h"
 
 namespace varno {
 
 class Painter {
  public:
-  explicit Painter(bool monochrome) : monochrome_(monochrome) {}
+  explicit Painter(Palette palette) : palette_(palette) {}
 
   // Forgets what the terminal shows, so that the next `paint` draws everything that fits.
   void start_over(Size terminal);
@@ -23,7 +24,7 @@ class Painter {
   void move(std::string& out, Place place);
   void place_cursor(std::string& out, Cursor cursor);
 
-  bool monochrome_;
+  Palette palette_;
   Size visible_ = screen_size;
   std::optional<Frame> shown_;
   std::optional<Place> place_;

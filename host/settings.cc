@@ -12,6 +12,13 @@ std::string variable(const char* name, const std::string& fallback = "") {
 
 }  // namespace
 
+Palette palette_of(std::string_view terminal) {
+  if (terminal.find("256color") != std::string_view::npos) return Palette::Fixed;
+  const std::string_view family = terminal.substr(0, terminal.find_first_of("-.0123456789"));
+  return family == "linux" || family == "vt" || family == "ansi" ? Palette::Sixteen
+                                                                 : Palette::Fixed;
+}
+
 Settings settings_from_environment() {
   const std::string home = variable("XDG_DATA_HOME", variable("HOME") + "/.local/share") + "/varno";
   return {
@@ -21,7 +28,7 @@ Settings settings_from_environment() {
       .dump_file = home + "/dump.txt",
       .comspec = variable("COMSPEC"),
       .path = variable("PATH"),
-      .monochrome = !variable("NO_COLOR").empty(),
+      .palette = variable("NO_COLOR").empty() ? palette_of(variable("TERM")) : Palette::Monochrome,
   };
 }
 

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+#include "host/palette.h"
 
 namespace varno {
 
@@ -12,8 +15,11 @@ struct Settings {
   std::string dump_file{};
   std::string comspec{};
   std::string path{};
-  bool monochrome = false;
+  Palette palette = Palette::Fixed;
 };
+
+// For the terminal that TERM names so.
+Palette palette_of(std::string_view terminal);
 
 // A variable that is empty counts as not set.
 Settings settings_from_environment();

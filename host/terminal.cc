@@ -61,7 +61,7 @@ KeyDecoder::Time steady_now() {
 
 bool Terminal::is_present() { return ::isatty(STDIN_FILENO) == 1 && ::isatty(STDOUT_FILENO) == 1; }
 
-Terminal::Terminal(bool monochrome) : monochrome_(monochrome), painter_(monochrome) {
+Terminal::Terminal(Palette palette) : palette_(palette), painter_(palette) {
   crash_handlers_.set_for_crashes(give_back_after_crash);
 }
 

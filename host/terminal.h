@@ -19,12 +19,12 @@ class Terminal final : public Display, public Keyboard, public Speaker {
  public:
   static bool is_present();
 
-  explicit Terminal(bool monochrome);
+  explicit Terminal(Palette palette);
   ~Terminal() override { Terminal::give_back(); }
 
   void take_over() override;
   void give_back() override;
-  bool is_monochrome() const override { return monochrome_; }
+  bool is_monochrome() const override { return palette_ == Palette::Monochrome; }
   void show(const Frame& frame) override;
   void write_standard_output(std::string_view text) override;
 
@@ -45,7 +45,7 @@ class Terminal final : public Display, public Keyboard, public Speaker {
   void read_input();
   void start_over();
 
-  bool monochrome_;
+  Palette palette_;
   SignalHandlers crash_handlers_;
   std::optional<termios> modes_found_;  // set while the screen is ours or lent
   Painter painter_;

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "host/settings.h"
+
 namespace varno {
 namespace {
 
@@ -9,7 +11,7 @@ using testing::HasSubstr;
 using testing::Not;
 
 TEST(Painter, SendsOnlyWhatChangedAndNeverAStoredControlCode) {
-  Painter painter(false);
+  Painter painter(Palette::Sixteen);
   Frame frame;
   painter.paint(frame);
   EXPECT_EQ(painter.paint(frame), "");
@@ -22,8 +24,46 @@ TEST(Painter, SendsOnlyWhatChangedAndNeverAStoredControlCode) {
             "\x1b[2;3H\x1b[0;93;44m←⌂\x1b[0;31;47;5m \x1b[9;19H\x1b[3 q\x1b[?25h");
 }
 
+// Of entries 16 to 255: a cube of six levels, then 24 greys.
+std::string nearest_entry(int rgb) {
+  const int levels[] = {0, 95, 135, 175, 215, 255};
+  std::map<int, int> by_distance;
+  for (int entry = 16; entry < 256; ++entry) {
+    int distance = 0;
+    for (const auto& [shift, weight] : {std::pair{16, 36}, {8, 6}, {0, 1}}) {
+      const int level = entry < 232 ? levels[(entry - 16) / weight % 6] : 8 + 10 * (entry - 232);
+      const int error = level - (rgb >> shift & 0xFF);
+      distance += error * error;
+    }
+    by_distance.emplace(distance, entry);
+  }
+  return std::to_string(by_distance.begin()->second);
+}
+
+TEST(Painter, SendsTheNearestFixedColours) {
+  const int pc[] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+                    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+  for (int ink = 0; ink < 16; ++ink) {
+    const int paper = (ink + 1) % 8;
+    Frame frame;
+    frame[{1, 1}] = {'A', static_cast<Attribute>(paper << 4 | ink)};
+    EXPECT_THAT(Painter(Palette::Fixed).paint(frame),
+                HasSubstr("\x1b[0;38;5;" + nearest_entry(pc[ink]) + ";48;5;" +
+                          nearest_entry(pc[paper]) + "mA"));
+  }
+}
+
+TEST(Palette, IsTheTerminalsOwnOnlyWhereItHasNoOther) {
+  for (const char* name : {"linux", "linux-16color", "vt100", "vt220-w", "ansi", "ansi.sys"}) {
+    EXPECT_EQ(palette_of(name), Palette::Sixteen) << name;
+  }
+  for (const char* name : {"", "xterm", "screen", "tmux-256color", "vte", "linux-256color"}) {
+    EXPECT_EQ(palette_of(name), Palette::Fixed) << name;
+  }
+}
+
 TEST(Painter, ClipsToASmallTerminalAndUsesNoColourInMonochrome) {
-  Painter painter(true);
+  Painter painter(Palette::Monochrome);
   Frame frame;
   frame[{24, 70}] = {'A', black_on_grey};
   frame[{24, 71}] = {'Y'};
