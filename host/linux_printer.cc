@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 
 #include <array>
@@ -121,6 +122,12 @@ class FilePrinter final : public Printer {
   std::string page_;
 };
 
+std::size_t bytes_in_pipe(const Descriptor& reading) {
+  int count = 0;
+  ::ioctl(reading.get(), FIONREAD, &count);
+  return count;
+}
+
 // A command that fails is taken to have printed nothing, so Retry gives it the whole job again.
 // With a command that is only slow, Retry goes on waiting.
 class CommandPrinter final : public Printer {
@@ -148,15 +155,14 @@ class CommandPrinter final : public Printer {
     const Descriptor reading(ends[0]);
     Descriptor writing(ends[1]);
     ::fcntl(writing.get(), F_SETFL, O_NONBLOCK);
+    const auto unread = [&] { return job.size() + bytes_in_pipe(reading); };
 
     Child child({"/bin/sh", "-c", setup_.name}, reading.get());
     for (Patience patience(setup_.patience); !child.has_ended();) {
       if (write_some(writing.get(), job)) writing.close();
-      if (!patience.waits(job.size()) && !setup_.should_retry(Cause::NotReady)) return false;
+      if (!patience.waits(unread()) && !setup_.should_retry(Cause::NotReady)) return false;
     }
-    writing.close();
-    char unread = 0;
-    return !child.succeeded() || !job.empty() || ::read(reading.get(), &unread, 1) != 0;
+    return !child.succeeded() || unread() > 0;
   }
 
   PrinterSetup setup_;

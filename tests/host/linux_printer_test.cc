@@ -77,6 +77,14 @@ TEST_F(RealPrinter, ThatTakesNothingIsOffLine) {
   EXPECT_EQ(folder.read("job"), "abc");
 }
 
+TEST_F(RealPrinter, ThatIsSlowButSteadyIsNotOffLine) {
+  patience = std::chrono::seconds(2);
+  const std::string job(30, 'x');
+  print(command("for i in $(seq 30); do dd bs=1 count=1 >>job; sleep 0.1; done"), {job});
+  EXPECT_EQ(faults, 0);
+  EXPECT_EQ(folder.read("job"), job);
+}
+
 TEST_F(RealPrinter, OnASerialLineGetsItsBytesUnchanged) {
   const Descriptor line(::posix_openpt(O_RDWR | O_NOCTTY));
   ASSERT_TRUE(line && ::unlockpt(line.get()) == 0);
