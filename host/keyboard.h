@@ -24,6 +24,9 @@ class Keyboard {
   virtual Key peek() = 0;
   virtual Key take() = 0;
 
+  // Drops every key that has been pressed so far. The breaks stay.
+  virtual void discard_keys() = 0;
+
   // Whether Ctrl-Break was pressed since the last call.
   virtual bool take_ctrl_break() = 0;
 

@@ -158,6 +158,14 @@ Key Terminal::take() {
   return key;
 }
 
+// A lone Esc, or half a sequence, is not a key yet but soon will be.
+void Terminal::discard_keys() {
+  while (!system_break() && (peek() != Key::None || decoder_.deadline())) {
+    if (keys_.empty()) wait(std::chrono::milliseconds(5), CtrlBreak::Ignore);
+    keys_.clear();
+  }
+}
+
 bool Terminal::take_ctrl_break() {
   read_input();
   return std::exchange(ctrl_break_, false);

@@ -31,6 +31,7 @@ class Terminal final : public Display, public Keyboard, public Speaker {
   Wake wait(TimeLimit limit, CtrlBreak ctrl_break) override;
   Key peek() override;
   Key take() override;
+  void discard_keys() override;
   bool take_ctrl_break() override;
   bool system_break() const override { return input_ended_ || Signals::end_requested(); }
 

@@ -135,9 +135,4 @@ bool Console::take_ctrl_break() {
   return pressed;
 }
 
-void Console::discard_waiting_keys() {
-  while (pc_.keyboard.take() != Key::None) {
-  }
-}
-
 }  // namespace varno

@@ -78,7 +78,7 @@ class Console {
   bool take_ctrl_break();
 
   Key peek_key() { return pc_.keyboard.peek(); }
-  void discard_waiting_keys();
+  void discard_waiting_keys() { pc_.keyboard.discard_keys(); }
 
  private:
   std::optional<Key> wait(Keyboard::CtrlBreak ctrl_break);

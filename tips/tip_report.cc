@@ -36,6 +36,8 @@ class ReportRun {
     print_tips();
     report_.REPORT_CLOSE();
     output_.printer.finish_job();
+    // The printer may have taken its time, and what was typed meanwhile is not for the caller.
+    bench_.screen.console.discard_waiting_keys();
   }
 
  private:

@@ -60,6 +60,13 @@ struct InTmux : testing::Test {
     see(then_see);
   }
 
+  // A table has no bar while it prints, and keys that come then are lost.
+  void see_bar_on(const std::string& model) {
+    await("the bar", [&] {
+      return tmux("capture-pane -p -e").find("48;5;248m " + model) != std::string::npos;
+    });
+  }
+
   // Runs a program, and afterwards says whether it left the terminal's modes as they were.
   void start(const std::string& program, const std::string& then_see = "Main Menu") {
     folder.write("start", "clear; before=$(stty -g); sh -c 'echo $$ >pid; exec " + program +
@@ -92,8 +99,9 @@ struct InTmux : testing::Test {
     press("Enter Enter zx", "zx");
     press("Enter", "Record will be Changed");
     press("Enter Enter Enter Enter C-End 'weak sound' C-j", "LOCATE");
-    tmux("send-keys F10");  // a key that came during the printing would be lost
+    tmux("send-keys F10");
     await("a page", [&] { return folder.read("varno/printer.prn").ends_with("\f\r\r"); });
+    see_bar_on("ZX-9");
     press("Escape", "By Category");
     EXPECT_THAT(folder.read("varno/printer.prn"), HasSubstr("SYMPTOM        : WEAK SOUND "));
 
@@ -142,6 +150,19 @@ TEST_F(InTmux, ASecondCopyIsRefusedAndALostTerminalEndsTheFirst) {
   tmux("kill-window -a");
   EXPECT_EQ(folder.shell("flock -w 60 " + data + "KBRAXOLT.DAT ls " + data + " | grep -c KBRAXOLT"),
             "3\n");
+}
+
+TEST_F(InTmux, KeysTypedWhileAPrintCommandRunsAreLost) {
+  open_terminal();
+  folder.write("slow", "touch begun; until test -e ready; do sleep 0.05; done; cat >paper");
+  start("env VARNO_PRINTER=\"|sh slow\" KBRAXOLT");
+  press("Enter Enter zx-9 Enter Enter 050791 C-j", "LOCATE");
+  tmux("send-keys F10");
+  await("the command", [&] { return folder.has("begun"); });
+  tmux("send-keys DC Enter Escape");
+  folder.write("ready", "");
+  see_bar_on("ZX-9");
+  press("Enter", "Record will be Changed");
 }
 
 TEST_F(InTmux, ACommandGetsANormalTerminalAndNoneOfOurFiles) {

@@ -167,4 +167,9 @@ DosError MemoryPc::write(std::string_view bytes) {
   return error;
 }
 
+void MemoryPc::finish_job() {
+  ++print_jobs;
+  on_finish_job();
+}
+
 }  // namespace varno

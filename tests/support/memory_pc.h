@@ -59,6 +59,7 @@ class MemoryPc final : Display, Keyboard, Speaker, Clock, Printer, Interpreter {
   std::string printed;
   int print_jobs = 0;
   std::function<DosError(std::string_view)> on_print = [](auto) { return DosError{}; };
+  std::function<void()> on_finish_job = [] {};
 
   std::function<bool(std::string_view)> interpreter;  // none: COMSPEC is not set
 
@@ -72,6 +73,7 @@ class MemoryPc final : Display, Keyboard, Speaker, Clock, Printer, Interpreter {
   Wake wait(TimeLimit limit, CtrlBreak ctrl_break) override;
   Key peek() override { return waiting_.empty() ? Key::None : waiting_.front(); }
   Key take() override;
+  void discard_keys() override { waiting_.clear(); }
   bool take_ctrl_break() override { return std::exchange(ctrl_break_, false); }
   bool system_break() const override { return walked_away_; }
 
@@ -81,7 +83,7 @@ class MemoryPc final : Display, Keyboard, Speaker, Clock, Printer, Interpreter {
   Moment now() const override { return time; }
 
   DosError write(std::string_view bytes) override;
-  void finish_job() override { ++print_jobs; }
+  void finish_job() override;
 
   bool is_named() const override { return interpreter != nullptr; }
   bool run(std::string_view command) override { return interpreter(command); }

@@ -133,6 +133,14 @@ TEST_F(InterruptedReport, CtrlEscEndsThePageAndOtherKeysAreLost) {
   EXPECT_TRUE(pc.shows("Color TV by Item"));
 }
 
+TEST_F(InterruptedReport, KeysTypedWhileItsEndGoesOutAreLostToo) {
+  pc.on_finish_job = [&] { pc.type_ahead("{CtrlEsc*2}"); };
+  for (const char* meanwhile : {"", "{CtrlEsc}"}) {
+    print_with([&] { return pc.type_ahead(meanwhile), DosError{}; });
+    EXPECT_TRUE(pc.shows("Color TV by Item")) << meanwhile;
+  }
+}
+
 TEST_F(InterruptedReport, CtrlBreakOffersToQuit) {
   const auto ctrl_break = [&] { return pc.raise_ctrl_break(), DosError{}; };
   print_with(ctrl_break, "{Esc}");
