@@ -1,6 +1,9 @@
 #include "host/key_decoder.h"
 
+#include <algorithm>
+
 #include "base/code_page.h"
+#include "base/text.h"
 #include "host/key_sequences.h"
 
 namespace varno {
@@ -22,7 +25,11 @@ bool ends_lone_escape(char byte) {
   return is_control(byte) && byte != '\t' && byte != '\b' && byte != '\x7f';
 }
 
-bool is_final(char byte) { return byte >= '@' && byte <= '~'; }
+// A shifted key in rxvt is a plain number and a $. In any other sequence there is more after a $.
+bool is_final(char byte, std::string_view held) {
+  if (byte == '$') return !held.empty() && std::ranges::all_of(held, is_digit);
+  return byte >= '@' && byte <= '~';
+}
 
 }  // namespace
 
@@ -113,7 +120,7 @@ Key KeyDecoder::after_escape(char byte) {
 Key KeyDecoder::continue_sequence(char byte) {
   if (is_control(byte)) return begin(byte);
   if (state_ == State::Csi && held_.empty() && byte == '[') return enter(State::ConsoleFunction);
-  if (!is_final(byte)) {
+  if (!is_final(byte, held_)) {
     if (held_.size() < longest_sequence) held_ += byte;
     return Key::None;
   }

@@ -125,6 +125,8 @@ TEST(KeyDecoder, DropsRubbishWholeAndReadsOn) {
       "^é",
       "^\x7f",
       "^[99~",
+      "^[3$",
+      "^[?1;2$y",
       "^[?1;2c",
       "^[<0;10;10M",
       "^[1;5A",
