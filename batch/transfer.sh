@@ -23,6 +23,7 @@ second_slot_length=$5
 all_files="$first.DAT $first.K01 $first.K02 $second.DAT $second.K01 $second.K02"
 checked=$drive_a/varno-checked-$first
 staging=
+told_to_end=
 
 # Talking to the user
 
@@ -38,6 +39,7 @@ finish() {
   trap - HUP INT QUIT TERM
   printf '\n'
   printf '%s\n' "$@"
+  [ -z "$told_to_end" ] || exit "$status"
   printf '\nPress Enter to go on.'
   read -r _
   exit "$status"
@@ -194,7 +196,7 @@ backup() {
 # replace TIPS: the data file goes last, because our lock goes with it.
 replace() {
   live "$1.CHG" && marker=$found
-  true >"$marker" && sync_folder "$data_folder" || return 1
+  { [ -e "$marker" ] || true >"$marker"; } && sync_folder "$data_folder" || return 1
   for name in "$1.K01" "$1.K02" "$1.DAT"; do
     ! is_there live "$name" || chmod --reference="$found" -- "$staging/$name"
     mv -fT -- "$staging/$name" "$found" || return 1
@@ -211,8 +213,10 @@ restore() {
 
   stage backed_up "$data_folder" 2>/dev/null ||
     give_up "The restore FAILED: drive A: cannot be read, or drive C: is full or faulty."
-  trap '' HUP INT QUIT TERM
-  { replace "$first" && replace "$second"; } 2>/dev/null ||
+  # No signal stops the renames, but after them nobody may be left to press Enter.
+  trap '' INT QUIT
+  trap 'told_to_end=yes' HUP TERM
+  (trap '' HUP TERM && replace "$first" && replace "$second") 2>/dev/null ||
     finish 1 "The restore FAILED part way: drive C: may be faulty." \
       "Each tip file is either as it was or restored. Leave the program and start it again."
   finish 0 "Restore complete: $first and $second are as they were at the backup."

@@ -50,7 +50,8 @@ struct Transfer : testing::Test {
     return files;
   }
 
-  // Has `mishap` happen in place of the n-th call of a command that writes.
+  // Has `mishap` happen in place of the n-th call of a command that writes. $SCRIPT is the script's
+  // process, and $PPID may be a subshell of it.
   std::string sabotage(int call, const std::string& mishap) {
     for (const std::string command : {"cat", "mv", "sync"}) {
       folder.write("bin/" + command,
@@ -58,14 +59,15 @@ struct Transfer : testing::Test {
                        " ] || { " + mishap + "; }\n" +
                        (command == "sync" ? "" : "command -p " + command + " \"$@\""));
     }
-    return "sh -c 'chmod +x bin/*; PATH=$PWD/bin:$PATH exec \"$0\" \"$@\"'";
+    return "sh -c 'chmod +x bin/*; SCRIPT=$$ PATH=$PWD/bin:$PATH exec \"$0\" \"$@\"'";
   }
 
   // At each step in turn, a command fails for good or the script is killed. The last round is
   // clean.
   void fail_at_every_step(const std::function<std::string(const std::string&)>& transfer,
                           const std::function<void(bool struck)>& check) {
-    for (const std::string mishap : {"echo exit 1 >$0; exit 1", "kill -KILL $PPID; exit 1"}) {
+    for (const std::string mishap :
+         {"echo exit 1 >$0; exit 1", "kill -KILL $SCRIPT $PPID; exit 1"}) {
       int call = 0;
       for (bool struck = true; struck && !HasFailure();) {
         SCOPED_TRACE(mishap + " at " + std::to_string(++call));
@@ -105,6 +107,13 @@ TEST_F(Transfer, EmptyFilesDoNotReplaceABackupUnasked) {
 TEST_F(Transfer, RestoreChecksWhatItHasReallyCopied) {
   EXPECT_THAT(restore(sabotage(1, "truncate -s 500 a/PPRO_SVC.DAT")), HasSubstr("FAILED"));
   EXPECT_EQ(files_in(data), newer);
+}
+
+TEST_F(Transfer, ASignalDuringTheRenamesEndsTheRestoreOnceItIsComplete) {
+  const int second_rename = 16;  // 13 calls to stage the copies, and one for the marker
+  EXPECT_THAT(restore(sabotage(second_rename, "kill -TERM $SCRIPT $PPID $$")),
+              testing::EndsWith("are as they were at the backup.\n"));
+  EXPECT_EQ(files_in(data), older);
 }
 
 TEST_F(Transfer, FollowsNamesInAnyCase) {
