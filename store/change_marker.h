@@ -19,9 +19,10 @@ class ChangeMarker {
 
   bool is_on_disk() const { return engine_.files.exists(path_); }
 
-  // Only the first change after an opening touches the disk for the marker.
+  // Only the first change after an opening touches the disk for the marker. One that is there
+  // already serves as it is, even if we may not write to it.
   [[nodiscard]] ErrorCode begin_change() {
-    if (state_ == State::Absent) {
+    if (state_ == State::Absent && !is_on_disk()) {
       if (const DosError error = engine_.files.create(path_).error) return engine_.note(error);
     }
     state_ = State::Unfinished;
@@ -45,7 +46,7 @@ class ChangeMarker {
   }
 
  private:
-  enum class State { Absent, Unfinished, Finished };  // of the marker that we made
+  enum class State { Absent, Unfinished, Finished };  // of the marker that we answer for
 
   Engine& engine_;
   std::string path_;

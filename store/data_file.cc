@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/bytes.h"
+#include "base/picture.h"
 
 namespace varno {
 
@@ -47,8 +48,10 @@ void DataFile::check_counts() const {
 }
 
 void DataFile::check_length() {
-  if (file_.size() < offset_of(slots() + std::uint64_t{1})) halt(ErrorCode::InvalidDataFile);
+  if (whole_slots() < slots()) halt(ErrorCode::InvalidDataFile);
 }
+
+bool DataFile::lacks_only_last_slot() { return whole_slots() + 1 == slots(); }
 
 bool DataFile::read(RecordNumber number, std::span<char> record) {
   if (number < 1 || number > slots()) return false;
@@ -135,16 +138,28 @@ std::uint64_t DataFile::offset_of(std::uint64_t number) const {
   return header_.first_slot_offset + (number - 1) * header_.slot_length;
 }
 
+std::uint64_t DataFile::whole_slots() {
+  return (std::max(file_.size(), offset_of(1)) - offset_of(1)) / header_.slot_length;
+}
+
+// The counted slots that are there, and the tips behind them. What follows those is slack: old
+// disks and disk checks pad files with anything at all.
 RecordNumber DataFile::slots_on_disk() {
-  const std::uint64_t whole =
-      (std::max(file_.size(), offset_of(1)) - offset_of(1)) / header_.slot_length;
-  auto count = static_cast<RecordNumber>(std::min<std::uint64_t>(whole, UINT32_MAX));
-  // A file can grow without all the new bytes arriving; those then read as zeros.
-  for (; count > slots(); --count) {
-    const std::string slot = read_slot(count);
-    if (slot.front() != '\0' && slot.back() != '\0') break;
+  const std::uint64_t whole = std::min<std::uint64_t>(whole_slots(), UINT32_MAX);
+  auto count = static_cast<RecordNumber>(std::min<std::uint64_t>(whole, slots()));
+  for (; count < whole; ++count) {
+    const std::string slot = read_slot(count + 1);
+    // A file can grow without all the new bytes arriving; those then read as zeros.
+    if (!Prefix::decode(slot).is_known() || !has_date(slot) || slot.back() == '\0') break;
   }
   return count;
+}
+
+// Whether the date field holds what a form can leave there.
+bool DataFile::has_date(std::string_view slot) const {
+  const std::string_view date =
+      slot.substr(slot_prefix_size + declaration_.offset(DATE), declaration_.width(DATE));
+  return read_date(date) != no_date || date == formatted(no_date, D1);
 }
 
 std::string DataFile::read_slot(RecordNumber number) {

@@ -32,9 +32,13 @@ class DataFile {
 
   // Whether the file holds no more than an interrupted `write_new_head` can leave.
   bool is_unborn();
+  bool has_header() { return header_on_disk().has_value(); }
 
   void check_counts() const;
   void check_length();
+
+  // Whether the file ends at or in its last slot, as after a stop in the middle of an add.
+  bool lacks_only_last_slot();
 
   bool is_read_only() const { return file_.is_read_only(); }
   RecordNumber slots() const { return header_.counts.slots; }
@@ -63,6 +67,7 @@ class DataFile {
 
     static Prefix decode(std::string_view slot);
     bool is_live() const { return (status & deleted) == 0; }
+    bool is_known() const { return (status & ~(changed | deleted)) == added; }
     void mark(std::uint8_t bit) { status = (status | bit) & ~held; }
 
     std::uint8_t status = added;
@@ -71,7 +76,9 @@ class DataFile {
 
   std::optional<DataHeader> header_on_disk();
   std::uint64_t offset_of(std::uint64_t number) const;
+  std::uint64_t whole_slots();
   RecordNumber slots_on_disk();
+  bool has_date(std::string_view slot) const;
   std::string read_slot(RecordNumber number);
   void read_slots(RecordNumber first, std::span<char> buffer);
   Prefix read_prefix(RecordNumber number);

@@ -35,10 +35,12 @@ void DataFile::repair() {
 
 RecordNumber DataFile::surviving_slots() {
   RecordNumber count = slots_on_disk();
-  // A slot that the header counts is given up only if none of it arrived.
-  if (count > 0 && count == slots() &&
-      read_slot(count).find_first_not_of('\0') == std::string::npos)
-    --count;
+  if (count > 0 && count == slots()) {
+    // A slot that the header counts is given up only if it shows no sign of a tip: then the add
+    // never arrived, and these are the zeros or the slack that it was to replace.
+    const std::string last = read_slot(count);
+    if (!Prefix::decode(last).is_known() && !has_date(last)) --count;
+  }
   // One change adds one slot at most. More than that missing is damage, not a stop.
   if (count + std::uint64_t{1} < slots()) halt(ErrorCode::InvalidDataFile);
   return count;

@@ -37,7 +37,8 @@ class TipFile {
   KeyValue key_value(TipKey key) const { return key_declaration(key).value_of(record_); }
 
   // Gives a DOS error, `KeyFileMustBeRebuilt`, `InvalidKeyFile`, `DataFileDoesNotMatch`,
-  // `InvalidFilename` or `FileAlreadyOpen`; or `FileOpenedReadOnly` with the file open.
+  // `InvalidFilename` or `FileAlreadyOpen`; or `FileOpenedReadOnly` with the file open. A data
+  // file that lacks only its last slot is fatal once; the next `open` asks for `build`.
   ErrorCode open();
 
   // Makes the three files anew, empty, and opens them.
@@ -105,6 +106,8 @@ class TipFile {
   ErrorCode open_key(TipKey key);
   void ensure_open();
   ErrorCode write_key(DataFile& data, TipKey key, ErrorCode if_refused);
+  void remove_old_keys();
+  bool key_has_entries(TipKey key);
   void prepare_data_for_build();
 
   KeyFile& use_key(TipKey key);

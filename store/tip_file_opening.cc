@@ -36,6 +36,7 @@ ErrorCode TipFile::create() {
     engine_.halt(ErrorCode::LogoutAlreadyActive);
   }
   close();
+  remove_old_keys();
 
   const bool was_marked = marker_.is_on_disk();
   if (const ErrorCode error = marker_.begin_change(); error != ErrorCode::None) {
@@ -91,7 +92,14 @@ ErrorCode TipFile::open_all() {
   if (error != ErrorCode::None) return error;
   DataFile& data = *open_->data;
   error = marker_.is_on_disk() ? ErrorCode::KeyFileMustBeRebuilt : data.read_header();
-  if (error == ErrorCode::None) data.check_counts();
+  if (error == ErrorCode::None) {
+    data.check_counts();
+    if (!data.is_read_only() && data.lacks_only_last_slot()) {
+      // The user hears of the lost tip now, and the next start repairs the file.
+      marker_.leave_behind();
+      data.halt(ErrorCode::InvalidDataFile);
+    }
+  }
   for (const TipKey key : tip_keys) {
     if (error == ErrorCode::None) error = open_key(key);
   }
@@ -146,6 +154,27 @@ ErrorCode TipFile::write_key(DataFile& data, TipKey key, ErrorCode if_refused) {
   return build_key(engine_, data, key_declaration(key), output);
 }
 
+// After a stop, old entries would make the half-made data file look like one that lost its tips.
+// Whatever `create` is about to be refused stays as it is.
+void TipFile::remove_old_keys() {
+  const auto refusal = [this](const std::string& path) {
+    return engine_.files.open(path, Files::Access::ReadWriteDenyWrite).error;
+  };
+  if (engine_.files.exists(path_) && refusal(path_)) return;
+  for (const TipKey key : tip_keys) {
+    const std::string path = key_file_path(path_, key);
+    if (!refusal(path)) engine_.files.remove(path);
+  }
+}
+
+// A key file that cannot be read may have some.
+bool TipFile::key_has_entries(TipKey key) {
+  const auto [file, error] = engine_.files.open(key_file_path(path_, key), Files::Access::Read);
+  if (error) return error.code != ErrorCode::FileNotFound;
+  std::string bytes(KeyHeader::size, '\0');
+  return file->read(0, bytes).error || KeyHeader::decode(bytes).entries > 0;
+}
+
 void TipFile::prepare_data_for_build() {
   DataFile& data = *open_->data;
   if (!marker_.is_on_disk()) {
@@ -154,7 +183,10 @@ void TipFile::prepare_data_for_build() {
     data.check_counts();
     data.check_length();
   } else {
-    if (data.is_unborn()) data.write_new_head();
+    // Without a header, only the keys can tell a file that was never made from one that was cut.
+    const bool was_cut =
+        !data.has_header() && (key_has_entries(CAT_KEY) || key_has_entries(MODEL_KEY));
+    if (data.is_unborn() && !was_cut) data.write_new_head();
     engine_.halt_on(data.read_header());
     data.repair();
   }

@@ -53,7 +53,8 @@ TEST_F(Damage, EndsInTheRightError) {
       {"the stamp", "DAT", 0x4B, "any", "fine"},
       {"signature", "DAT", 0, "XX", "fatal 36"},
       {"cut in the header", "DAT", 84, "", "fatal 36"},
-      {"cut in a slot", "DAT", 437 + 59 * 472 + 100, "", "fatal 36"},
+      {"cut in a slot", "DAT", 437 + 58 * 472 + 100, "", "fatal 36"},
+      {"end-of-file marks behind", "DAT", 437 + 60 * 472, std::string(1000, '\x1A'), "fine"},
       {"refusal bit", "DAT", 2, "\xB0", "soft 27"},
       {"reuse bit", "DAT", 2, "\x80", "fatal 47"},
       {"key count", "DAT", 4, "\3", "fatal 47"},
@@ -114,6 +115,48 @@ TEST_F(Damage, ATipThatTheHeaderForgotIsNotWrittenOver) {
   EXPECT_EQ(audited().at(60).model, "M0060");
 }
 
+TEST_F(Damage, SlackIsIgnoredByTheRepairAndWrittenOver) {
+  const std::string data = sound[rig.path("DAT")];
+  const std::string tip = data.substr(437, 472);
+  const std::size_t date = tip.find(" 5/07/91");
+  const struct {
+    const char* what;
+    std::string tail;
+    std::size_t tips = 0;
+  } cases[] = {
+      {"text", std::string(4000, 'e')},
+      {"a status but no date", std::string(tip).replace(date, 8, "13/45/91")},
+      {"a date but no status", "e" + tip.substr(1)},
+      {"a tip behind slack", std::string(472, 'e') + tip},
+      {"slack behind tips", tip + "\5" + tip.substr(1) + std::string(1000, 'e'), 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    pc.files.put_all(sound);
+    pc.files.put(rig.path("DAT"), data + c.tail);
+    pc.files.put(rig.path("CHG"), "");
+    rig.start();
+    rig.add({"INTO THE GAP"});
+    EXPECT_EQ(rig.add({"AT THE END"}), 61 + c.tips);
+    file().close();
+    EXPECT_EQ(audited().size(), 61 + c.tips);
+  }
+}
+
+TEST_F(Damage, ALostLastSlotIsReportedOnceAndThenRepaired) {
+  for (const std::size_t left : {0, 100}) {
+    for (const bool with_keys : {true, false}) {
+      pc.files.put_all(with_keys ? sound : decltype(sound){});
+      pc.files.put(rig.path("DAT"), sound[rig.path("DAT")].substr(0, 437 + 59 * 472 + left));
+      EXPECT_EQ(rig.fatal_error_of([&] { rig.start(); }), InvalidDataFile);
+      ASSERT_EQ(rig.fatal_error_of([&] { rig.start(); }), None);
+      file().close();
+      EXPECT_EQ(audited().size(), 58);
+      EXPECT_EQ(outcome(), "fine");
+    }
+  }
+}
+
 TEST_F(Damage, LongerDeclarationTablesAreNoDamage) {
   pc.files.put(rig.path("DAT"), sound[rig.path("DAT")].replace(432, 2, bytes_of(4, 2) + '@'));
   pc.files.patch(rig.path("DAT"), 0x15, bytes_of(438));
@@ -121,13 +164,14 @@ TEST_F(Damage, LongerDeclarationTablesAreNoDamage) {
 }
 
 TEST_F(Damage, TipsThatWereCutOffAreNotRepairedAway) {
-  for (const std::size_t length : {437, 437 + 40 * 472}) {
+  for (const std::size_t length : {0, 84, 437, 437 + 40 * 472, 437 + 59 * 472 - 1}) {
     for (const char* gone_or_marked : {"K01", "CHG"}) {
       pc.files.put_all(sound);
       pc.files.put(rig.path("DAT"), sound[rig.path("DAT")].substr(0, length));
       if (pc.files.remove(rig.path(gone_or_marked))) pc.files.put(rig.path(gone_or_marked), "");
-      EXPECT_EQ(rig.fatal_error_of([&] { rig.start(); }), InvalidDataFile);
-      EXPECT_EQ(rig.number("DAT", 0x05), 60);
+      const auto before = pc.files.contents();
+      EXPECT_EQ(rig.fatal_error_of([&] { rig.start(); }), InvalidDataFile) << length;
+      EXPECT_TRUE(pc.files.contents() == before) << length;
     }
   }
 }

@@ -93,6 +93,12 @@ TEST_F(Recovery, AnAppendedAdd) {
   expect_whole_or_absent(some_tips(false), [&] { rig.add({"M0005X", "M0005X"}); });
 }
 
+TEST_F(Recovery, AnAddOverSlack) {
+  Disk disk = some_tips(false);
+  disk[rig.path("DAT")] += std::string(1000, 'e');
+  expect_whole_or_absent(disk, [&] { rig.add({"M0005X", "M0005X"}); });
+}
+
 TEST_F(Recovery, TheFirstAdd) {
   file().close();
   expect_whole_or_absent(pc.files.contents(), [&] { rig.add({"A"}); });
@@ -113,6 +119,12 @@ TEST_F(Recovery, ADelete) {
 TEST_F(Recovery, ACreate) {
   file().close();
   expect_whole_or_absent({}, [&] { rig.start(); });
+}
+
+TEST_F(Recovery, ACreateBesideOldKeys) {
+  Disk disk = some_tips(false);
+  disk.erase(rig.path("DAT"));
+  expect_whole_or_absent(disk, [&] { rig.start(); });
 }
 
 TEST_F(Recovery, ARebuildThatSpills) {
@@ -140,11 +152,18 @@ TEST_F(Recovery, ChangesThatReturnedOutliveAKill) {
   EXPECT_EQ(audited().size(), 2);
 }
 
+TEST_F(Recovery, AMarkerThatCannotBeWrittenServesToo) {
+  some_tips(false);
+  pc.files.put(rig.path("CHG"), "");
+  pc.files.make_read_only(rig.path("CHG"));
+  EXPECT_EQ(after_next_start().size(), 31);
+}
+
 TEST_F(Recovery, ZerosAtTheEndAreNotTakenForATip) {
   const Disk disk = some_tips(false);
-  const std::pair<std::string, int> cases[] = {{std::string(472, '\0'), 32},
-                                               {std::string(2000, '\0'), 31},
-                                               {"\1....TORN" + std::string(463, '\0'), 31}};
+  const std::string torn = rig.bytes("DAT").substr(437, 100) + std::string(372, '\0');
+  const std::pair<std::string, int> cases[] = {
+      {std::string(472, '\0'), 32}, {std::string(2000, '\0'), 31}, {torn, 31}};
   for (const auto& [tail, slots_in_header] : cases) {
     pc.files.put_all(disk);
     pc.files.patch(rig.path("DAT"), 437 + 31 * 472, tail);
