@@ -18,17 +18,17 @@ class DateEditor {
 
   Move run() {
     while (true) {
-      visit_.console.put(visit_.field.spot.area.place, shown());
+      visit_.console.put(visit_.field.spot().area.place, shown());
       const auto [key, armed] = visit_.read_key_at(cursor_ + cursor_ / 2, right_to_left_);
       if (key == Key::Up || (key == Key::Esc && !changed_)) {
-        visit_.field.show(visit_.console, visit_.field.value());
+        visit_.field.show(visit_.console, visit_.field.content());
         return Move::Back;
       }
       const bool completes =
           key == Key::Enter || key == Key::Down || key == Key::GreyPlus || key == Key::GreyMinus;
       if (!completes && !apply(key)) visit_.console.beep();
       if (completes || cursor_ > last_digit) {
-        visit_.complete(formatted(shown(), D1), armed);
+        visit_.complete(date(), armed);
         return Move::Forward;
       }
     }
@@ -57,10 +57,17 @@ class DateEditor {
   }
 
   void start_over() {
-    digits_ = formatted(visit_.field.value(), D1);
+    digits_ = formatted(visit_.field.content(), D1);
     std::erase(digits_, '/');
-    cursor_ = 0;
-    changed_ = digit_typed_ = right_to_left_ = false;
+    right_to_left_ = entry_.insert;
+    cursor_ = right_to_left_ ? last_digit : 0;
+    changed_ = digit_typed_ = false;
+  }
+
+  // A date that still reads the same keeps its century.
+  Value date() const {
+    const Value before = visit_.field.content();
+    return shown() == formatted(before, D1) ? before : read_date(shown());
   }
 
   std::string shown() const {

@@ -4,7 +4,7 @@ namespace varno {
 namespace {
 
 Move wait_for_one_key(const Visit& visit, const KeyWaitField& wait) {
-  const Spot& spot = visit.field.spot;
+  const Spot& spot = visit.field.spot();
   const Area area = row_area(spot.area.place, width_of(wait.text));
   const SavedArea under = visit.console.save(area);
   visit.console.put(area.place, wait.text);
@@ -26,16 +26,16 @@ Stroke Visit::read_key(Area area, Attribute highlight) const {
 
 Stroke Visit::read_key_at(int offset, bool inserting) const {
   const Cursor before = console.frame().cursor;
-  console.set_cursor({within(field.spot.area.place, {1, offset + 1}),
+  console.set_cursor({within(field.spot().area.place, {1, offset + 1}),
                       inserting ? Cursor::Shape::HalfBlock : Cursor::Shape::Underline});
-  const Stroke stroke = read_key(field.spot.area, field.spot.highlight);
+  const Stroke stroke = read_key(field.spot().area, field.spot().highlight);
   console.set_cursor(before);
   return stroke;
 }
 
-void Visit::complete(std::string_view value, bool armed) const {
-  field.copy = value;
-  if (!armed) assign(field.declared.variable, value);
+void Visit::complete(Value value, bool armed) const {
+  field.set_copy(value);
+  if (!armed) field.store_copy();
   field.show(console, value);
 }
 

@@ -26,7 +26,7 @@ struct Visit {
   Stroke read_key_at(int offset, bool inserting) const;
 
   // Ends an entry field's input with `value`.
-  void complete(std::string_view value, bool armed) const;
+  void complete(Value value, bool armed) const;
 
   Console& console;
   KeyReader& keys;

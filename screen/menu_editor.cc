@@ -21,7 +21,7 @@ class MenuEditor {
     item_ = *start;
     while (true) {
       field_.show(visit_.console, menu_.items[item_].text);
-      const Spot& spot = field_.items[item_];
+      const Spot& spot = field_.items[item_].current();
       if (const auto move = answer(visit_.read_key(spot.area, spot.highlight))) return *move;
     }
   }
@@ -83,7 +83,7 @@ class MenuEditor {
   }
 
   bool is_visible(std::size_t index) const {
-    return !visit_.console.is_blank(field_.items[index].area);
+    return !visit_.console.is_blank(field_.items[index].current().area);
   }
 
   Index first_item() const {

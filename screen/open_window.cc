@@ -54,16 +54,14 @@ class ItemPainter {
   }
 
   void operator()(const Field& declared) {
-    OpenField field{declared, spot(row_area(declared.place, declared.picture.width),
-                                   declared.normal, declared.highlight)};
-    field.load_copy();
-    console_.paint(field.spot.area, field.spot.normal);
+    OpenField field{declared, spots_of(declared, declared.picture.width)};
+    field.set_copy(field.content());
+    for (const Spot& spot : field.spots.all) console_.paint(spot.area, spot.normal);
     if (const auto* menu = std::get_if<MenuField>(&declared.kind)) {
       std::vector<Area> areas;
       for (const MenuItem& item : menu->items) {
-        field.items.push_back(
-            spot(row_area(item.place, width_of(item.text)), item.normal, item.highlight));
-        areas.push_back(field.items.back().area);
+        field.items.push_back(spots_of(item, width_of(item.text)));
+        areas.push_back(field.items.back().all.front().area);
       }
       field.neighbours = find_neighbours(areas, menu->wrap);
       field.paint_items(console_);
@@ -85,11 +83,16 @@ class ItemPainter {
     return console_.forced_colour().value_or(own.value_or(under));
   }
 
-  Spot spot(Area area, Colour own_normal, Colour own_highlight) const {
-    const Place place = within(window_.origin, area.place);
-    const Attribute normal = colour_at(place, own_normal);
-    const bool own = own_highlight && !console_.forced_colour();
-    return {{place, area.size}, normal, own ? *own_highlight : swapped(normal)};
+  // Of a field or a menu item.
+  Spots spots_of(const auto& item, int width) const {
+    const bool own = item.highlight && !console_.forced_colour();
+    Spots spots{item.repeat};
+    for (const Place place : places(item.place, item.repeat)) {
+      const Attribute normal = colour_at(place, item.normal);
+      spots.all.push_back(
+          {row_area(place, width), normal, own ? *item.highlight : swapped(normal)});
+    }
+    return spots;
   }
 
   Console& console_;
@@ -99,19 +102,31 @@ class ItemPainter {
 
 }  // namespace
 
-void OpenField::load_copy() {
-  const bool is_date = declared.picture.kind == Picture::Kind::Date;
-  copy = is_date ? formatted(value(), declared.picture) : value();
+Value OpenField::content() const {
+  if (declared.picture.kind != Picture::Kind::Date) return value();
+  if (declared.day == nullptr) return read_date(value());
+  return date_of(*declared.day) ? *declared.day : no_date;
 }
 
-void OpenField::show(Console& console, std::string_view shown) const {
-  console.put(spot.area.place, formatted(shown, declared.picture));
+void OpenField::set_copy(Value from) {
+  const auto* day = std::get_if<DayNumber>(&from);
+  copy = day != nullptr ? formatted(from, declared.picture) : as_text(from);
+  day_copy = day != nullptr ? *day : no_date;
+}
+
+void OpenField::store_copy() const {
+  assign(declared.variable, copy);
+  if (declared.day != nullptr) *declared.day = day_copy;
+}
+
+void OpenField::show(Console& console, Value shown) const {
+  console.put(spot().area.place, formatted(shown, declared.picture));
 }
 
 void OpenField::paint_items(Console& console) const {
   for (std::size_t index = 0; index < items.size(); ++index) {
     const MenuItem& item = std::get<MenuField>(declared.kind).items[index];
-    console.put(items[index].area.place, item.text, items[index].normal);
+    for (const Spot& spot : items[index].all) console.put(spot.area.place, item.text, spot.normal);
   }
 }
 

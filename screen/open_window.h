@@ -17,23 +17,36 @@ struct Spot {
   Attribute highlight{};
 };
 
+// One spot for each repetition.
+struct Spots {
+  const Spot& current() const { return all[repeat.current() - 1]; }
+
+  RepeatBlock repeat;
+  std::vector<Spot> all{};
+};
+
 struct OpenField {
-  bool has_variable() const { return !declared.variable.empty(); }
+  const Spot& spot() const { return spots.current(); }
+  bool has_variable() const { return !declared.variable.empty() || declared.day != nullptr; }
   std::string_view value() const { return text_of(declared.variable); }
 
-  // Takes the variable's whole value into the copy.
-  void load_copy();
+  // The variable's whole value: a day number if the field has the date picture, else its text.
+  Value content() const;
+
+  void set_copy(Value from);
+  void store_copy() const;
 
   // Shows a value at the field's own place, through its picture.
-  void show(Console& console, std::string_view shown) const;
+  void show(Console& console, Value shown) const;
   void paint_items(Console& console) const;
 
   const Field& declared;
-  Spot spot;
-  std::string copy{};    // what `store_fields` would store
-  bool entered = false;  // a backward move stops only at fields that had input
+  Spots spots;
+  std::string copy{};            // what `store_fields` would store
+  DayNumber day_copy = no_date;  // the same for a day number, whose century no text holds
+  bool entered = false;          // a backward move stops only at fields that had input
 
-  std::vector<Spot> items{};  // of a menu field
+  std::vector<Spots> items{};  // of a menu field
   std::vector<Neighbours> neighbours{};
 };
 

@@ -23,7 +23,11 @@ bool chooses_row(Key key) {
 class PickEditor {
  public:
   PickEditor(const Visit& visit, const PickField& pick)
-      : visit_(visit), pick_(pick), last_row_(pick.block.count()), row_(*pick.block.index) {}
+      : visit_(visit),
+        pick_(pick),
+        variable_(pick.variable != nullptr ? *pick.variable : *pick.block.index),
+        last_row_(pick.block.count()),
+        row_(variable_) {}
 
   Move run() {
     visit_.state.chosen_item = 0;
@@ -33,7 +37,7 @@ class PickEditor {
       if (row_ > last_row_) return Move::Forward;
     }
     while (true) {
-      if (const auto move = answer(visit_.read_key(bar(), visit_.field.spot.highlight))) {
+      if (const auto move = answer(visit_.read_key(bar(), visit_.field.spot().highlight))) {
         return *move;
       }
     }
@@ -93,17 +97,18 @@ class PickEditor {
   }
 
   Area bar() const {
-    return {pick_.block.repetition(visit_.field.spot.area.place, row_), pick_.bar};
+    return {pick_.block.repetition(visit_.field.spot().area.place, row_), pick_.bar};
   }
   bool is_blank() const { return visit_.console.is_blank(bar()); }
 
   Move complete() {
-    *pick_.block.index = static_cast<std::uint8_t>(row_);
+    variable_ = static_cast<std::uint8_t>(row_);
     return Move::Forward;
   }
 
   const Visit& visit_;
   const PickField& pick_;
+  std::uint8_t& variable_;
   int last_row_;
   int row_;
 };

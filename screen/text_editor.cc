@@ -65,7 +65,9 @@ class TextEditor {
 
   bool at_end() const { return cursor_ == length_; }
 
-  bool inserting() const { return visit_.state.insert_mode && !entry_.overwrite; }
+  bool inserting() const {
+    return entry_.insert || (visit_.state.insert_mode && !entry_.overwrite);
+  }
 
   void start_over() {
     text_ = entry_.upper_case ? upper(visit_.field.value()) : visit_.field.value();

@@ -2,6 +2,7 @@
 // without a colour takes the one that lies under it.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@ namespace varno {
 // Makes an item stand several times, numbered column by column.
 struct RepeatBlock {
   int count() const { return rows * columns; }
+  int current() const { return index != nullptr ? std::clamp<int>(*index, 1, count()) : 1; }
   Place repetition(Place first, int number) const {
     return {first.row + (number - 1) % rows * row_step,
             first.column + (number - 1) / rows * column_step};
@@ -30,7 +32,7 @@ struct RepeatBlock {
   int columns = 1;
   int row_step = 1;
   int column_step = 0;
-  std::uint8_t* index = nullptr;  // names the repetition that a display field writes
+  std::uint8_t* index = nullptr;  // names the repetition that shows a value or takes input
 };
 
 struct Text {
@@ -63,6 +65,7 @@ struct EntryField {
   bool left_justify = false;
   bool auto_advance = false;
   bool overwrite = false;  // whatever the insert mode
+  bool insert = false;     // likewise; a date then fills from the right
 };
 
 struct MenuItem {
@@ -70,6 +73,7 @@ struct MenuItem {
   std::string text;
   Colour normal{};
   Colour highlight{};  // none: the normal colour, swapped
+  RepeatBlock repeat{};
 };
 
 struct MenuField {
@@ -77,11 +81,12 @@ struct MenuField {
   bool wrap = false;
 };
 
-// A bar over the repetitions of a block, whose index variable receives the bar's row.
+// A bar over the repetitions of a block.
 struct PickField {
   RepeatBlock block;
   Size bar;
   bool wrap = false;
+  std::uint8_t* variable = nullptr;  // holds the bar's row; none: the block's index variable does
 };
 
 struct KeyWaitField {
@@ -103,6 +108,8 @@ struct Field {
   Colour highlight{};  // none: the normal colour, swapped
   std::string_view help_topic{};
   std::optional<BackTarget> back_target{};
+  RepeatBlock repeat{};
+  DayNumber* day = nullptr;  // of a date field, in place of `variable`
 };
 
 struct WindowDeclaration {

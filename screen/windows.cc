@@ -48,7 +48,7 @@ void Windows::ACCEPT() {
 Move Windows::visit_field(OpenField& field) {
   const std::string_view topic = field.declared.help_topic;
   help_.set_current_topic(topic.empty() ? stack_.back().declared.help_topic : topic);
-  console_.set_input_position(field.spot.area);
+  console_.set_input_position(field.spot().area);
   field.entered = true;
   return edit({console_, keys_, state_, field});
 }
@@ -73,14 +73,14 @@ void Windows::set_start_field(int number) {
 void Windows::load_fields(std::optional<int> first, std::optional<int> last) {
   for (OpenField& field : fields(first, last)) {
     if (!field.has_variable()) continue;
-    field.load_copy();
-    field.show(console_, field.copy);
+    field.set_copy(field.content());
+    field.show(console_, field.content());
     field.paint_items(console_);
   }
 }
 
 void Windows::store_fields(std::optional<int> first, std::optional<int> last) {
-  for (const OpenField& field : fields(first, last)) assign(field.declared.variable, field.copy);
+  for (const OpenField& field : fields(first, last)) field.store_copy();
 }
 
 std::span<OpenField> Windows::fields(std::optional<int> first, std::optional<int> last) {
@@ -107,14 +107,12 @@ const OpenField* Windows::find_field(int number) const {
 
 Place Windows::place_of(int number) const {
   const OpenField* const field = find_field(number);
-  return field != nullptr ? field->spot.area.place : place_of();
+  return field != nullptr ? field->spot().area.place : place_of();
 }
 
 Place Windows::place_of(Place place, const RepeatBlock& repeat) const {
   if (stack_.empty()) return place_of();
-  const int number =
-      repeat.index != nullptr ? std::clamp<int>(*repeat.index, 1, repeat.count()) : 1;
-  return within(stack_.back().origin, repeat.repetition(place, number));
+  return within(stack_.back().origin, repeat.repetition(place, repeat.current()));
 }
 
 }  // namespace varno

@@ -16,6 +16,7 @@ struct FieldRig : ScreenRig {
     windows.set_start_field(2);
     if (!accept(keys)) return Waits;
     EXPECT_TRUE(pc.script_is_used_up());
+    after_input();
     look();
     return windows.ended_field() == 2 ? Forward : Back;
   }
@@ -28,6 +29,7 @@ struct FieldRig : ScreenRig {
   }
 
   WindowDeclaration window{.colour = blue_on_grey};
+  std::function<void()> after_input = [] {};  // while the window is still open
 };
 using enum FieldRig::Ending;
 
@@ -94,6 +96,8 @@ TEST(TextEditor, FlagsAndScrolling) {
                     {"abc", "{Ins}xyz", Forward, "xyz", 0, "xyz"},
                     {"abc", "{Tab}", Forward, "abc"},
                 });
+  check_entries({.insert = true}, text_picture(4), {{"ab  ", "x{Ins}y", Waits, "xy|ab"}});
+  check_entries({.insert = true}, D1, {{"12/31/05", "507", Waits, " 0/05/0|7"}});
 }
 
 TEST(DateEditor, Keys) {
@@ -123,6 +127,33 @@ TEST(DateEditor, Keys) {
                     {date, "07{Up}", Back, date},
                     {date, "07{F10}", Forward, " 7/31/05"},
                 });
+}
+
+TEST(DateEditor, OnADayNumber) {
+  const DayNumber leap_day_2000 = 72746;
+  const struct {
+    DayNumber day;
+    std::string keys, shown;
+    DayNumber at_once, stored;
+  } cases[] = {
+      {no_date, "050791{Enter}", " 5/07/91", 69526, 69526},
+      {no_date, "050791{F10}", " 5/07/91", no_date, 69526},
+      {69526, "13{Enter}", "  /  /  ", no_date, no_date},
+      {leap_day_2000, "{Enter}", " 2/29/00", leap_day_2000, leap_day_2000},
+      {leap_day_2000, "07{Up}", " 2/29/00", leap_day_2000, leap_day_2000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    FieldRig rig;
+    DayNumber day = c.day;
+    rig.after_input = [&] {
+      EXPECT_EQ(day, c.at_once);
+      rig.windows.store_fields();
+    };
+    rig.edit({.place = {1, 1}, .kind = EntryField{}, .picture = D1, .day = &day}, c.keys);
+    EXPECT_EQ(rig.shown(8), c.shown);
+    EXPECT_EQ(day, c.stored);
+  }
 }
 
 // The text of whatever is highlighted.
@@ -220,6 +251,34 @@ TEST(PickEditor, Keys) {
     EXPECT_EQ(rig.windows.chosen_item(), c.chosen);
     EXPECT_EQ(rig.pc.beeps, c.beeps);
   }
+}
+
+TEST(PickEditor, WithAVariableOfItsOwn) {
+  FieldRig rig;
+  std::uint8_t index = 1, row = 2;
+  rig.window.text({1, 1}, "x", {}, 4);
+  const PickField pick{.block = {.rows = 4, .index = &index}, .bar = {1, 1}, .variable = &row};
+  EXPECT_EQ(rig.edit({{1, 1}, pick}, "{Down}{Enter}"), Forward);
+  EXPECT_EQ(row, 3);
+  EXPECT_EQ(index, 1);
+}
+
+TEST(RepeatedField, IsPaintedEverywhereAndTakesInputWhereTheIndexSays) {
+  std::uint8_t index = 2;
+  const RepeatBlock block{.rows = 3, .index = &index};
+  std::string text = "ab";
+  FieldRig entry;
+  entry.edit({{1, 1}, EntryField{}, text_picture(2), text, white_on_red, {}, {}, {}, block}, "X");
+  EXPECT_EQ(entry.pc.picture({{1, 1}, {3, 2}}), "\n\nXb\n");
+  EXPECT_EQ(entry.pc.screen().cursor.place, (Place{2, 2}));
+  for (const int row : {1, 3}) EXPECT_EQ(entry.pc.colours(row), "1:4F 3:71");
+
+  FieldRig menu;
+  const MenuField items{{{{1, 1}, "NO", {}, {}, block}, {{1, 4}, "YES", {}, {}, block}}};
+  menu.edit({{1, 1}, items}, "{Right}");
+  EXPECT_EQ(menu.pc.picture({{1, 1}, {3, 6}}), "\nNO YES\nNO YES\nNO YES");
+  EXPECT_EQ(lit(menu.pc), "YES");
+  EXPECT_EQ(menu.pc.colours(2), "1:71 4:17 7:71");
 }
 
 TEST(KeyWaitField, ShowsItsTextUntilOneKey) {
