@@ -73,8 +73,9 @@ void Windows::set_start_field(int number) {
 void Windows::load_fields(std::optional<int> first, std::optional<int> last) {
   for (OpenField& field : fields(first, last)) {
     if (!field.has_variable()) continue;
-    field.set_copy(field.content());
-    field.show(console_, field.content());
+    const Value content = field.content();
+    field.set_copy(content);
+    field.show(console_, content);
     field.paint_items(console_);
   }
 }

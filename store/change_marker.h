@@ -19,12 +19,9 @@ class ChangeMarker {
 
   bool is_on_disk() const { return engine_.files.exists(path_); }
 
-  // Only the first change after an opening touches the disk for the marker. One that is there
-  // already serves as it is, even if we may not write to it.
+  // Only the first change after an opening touches the disk for the marker.
   [[nodiscard]] ErrorCode begin_change() {
-    if (state_ == State::Absent && !is_on_disk()) {
-      if (const DosError error = engine_.files.create(path_).error) return engine_.note(error);
-    }
+    if (const DosError error = put_on_disk()) return engine_.note(error);
     state_ = State::Unfinished;
     return ErrorCode::None;
   }
@@ -33,7 +30,7 @@ class ChangeMarker {
 
   // Has the next start rebuild the keys.
   void leave_behind() {
-    if (state_ == State::Absent) engine_.files.create(path_);
+    put_on_disk();
     state_ = State::Absent;
   }
 
@@ -47,6 +44,12 @@ class ChangeMarker {
 
  private:
   enum class State { Absent, Unfinished, Finished };  // of the marker that we answer for
+
+  // One that is there already serves as it is, even if we may not write to it.
+  DosError put_on_disk() {
+    if (state_ != State::Absent || is_on_disk()) return {};
+    return engine_.files.create(path_).error;
+  }
 
   Engine& engine_;
   std::string path_;
