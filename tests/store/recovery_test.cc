@@ -162,8 +162,10 @@ TEST_F(Recovery, AMarkerThatCannotBeWrittenServesToo) {
 TEST_F(Recovery, ZerosAtTheEndAreNotTakenForATip) {
   const Disk disk = some_tips(false);
   const std::string torn = rig.bytes("DAT").substr(437, 100) + std::string(372, '\0');
-  const std::pair<std::string, int> cases[] = {
-      {std::string(472, '\0'), 32}, {std::string(2000, '\0'), 31}, {torn, 31}};
+  const std::pair<std::string, int> cases[] = {{std::string(472, '\0'), 32},
+                                               {std::string(2000, '\0'), 31},
+                                               {"\1....TORN" + std::string(463, '\0'), 31},
+                                               {torn, 31}};
   for (const auto& [tail, slots_in_header] : cases) {
     pc.files.put_all(disk);
     pc.files.patch(rig.path("DAT"), 437 + 31 * 472, tail);
